@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+class Connection;
+
+// What a table tells its observers.
+enum class TableEvent {
+    RowChanged,   // another row (or no row) is current, or the current row was reloaded
+    FieldChanged, // a field of the current row was written
+    StateChanged, // the row entered or left editing
+};
+
+class TableObserver
+{
+public:
+    virtual ~TableObserver() = default;
+    // field is the column position for FieldChanged, -1 otherwise. May throw DataError;
+    // every observer is told before the first error goes on to the caller.
+    virtual void tableChanged(TableEvent event, int field) = 0;
+};
+
+// A cursor over one whole table, shared by everyone who holds it: one current row,
+// first/last/next/prior with beginning and end flags, locate, append/edit/post/delete,
+// fields read and written by name or by position.
+//
+// The list of rows is read when the table opens (a snapshot in the table's key order);
+// the values of a row are fetched when it becomes current, so only the current row sits
+// in memory. A pending edit is posted before every move and discarded when the table is
+// destroyed. Every operation on a table that is not open throws DataError.
+class Table
+{
+public:
+    enum class State { Closed, Browse, Edit, Insert };
+
+    Table(Connection &connection, const QString &name);
+    ~Table();
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+
+    const QString &name() const { return m_name; }
+    State state() const { return m_state; }
+    bool isOpen() const { return m_state != State::Closed; }
+
+    // Opens the connection if needed, then the table; does nothing when open already.
+    void open();
+
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool bof() const;
+    bool eof() const;
+
+    // Makes the first row (in key order) whose field equals value current.
+    // Returns false and leaves the current row where it was when no row matches.
+    bool locate(const QString &field, const QVariant &value);
+
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void remove();
+
+    int recordCount() const;
+    bool hasCurrentRow() const { return m_current >= 0 || m_state == State::Insert; }
+
+    int fieldCount() const { return int(m_columns.size()); }
+    const QStringList &fieldNames() const { return m_columns; }
+    int fieldIndex(const QString &name) const;
+
+    QVariant value(int position) const;
+    QVariant value(const QString &field) const { return value(requireField(field)); }
+    QString text(int position) const { return value(position).toString(); }
+    QString text(const QString &field) const { return value(field).toString(); }
+
+    void setValue(int position, const QVariant &value);
+    void setValue(const QString &field, const QVariant &v) { setValue(requireField(field), v); }
+
+    void addObserver(TableObserver *observer);
+    void removeObserver(TableObserver *observer);
+
+private:
+    void requireOpen() const;
+    int requireField(const QString &field) const;
+    void requirePosition(int position) const;
+    void checkBrowseMode();
+    void moveTo(int row);
+    void fetchCurrent();
+    void postInsert();
+    void postEdit();
+    void notify(TableEvent event, int field = -1);
+    void readColumns();
+    void readRows();
+    QString quotedName() const;
+    QString keyOrder() const;
+    [[noreturn]] void fail(const class QSqlQuery &query, const QString &what) const;
+
+    Connection &m_connection;
+    QString m_name;
+    State m_state = State::Closed;
+    QStringList m_columns;
+    QStringList m_keyColumns;
+    QList<qint64> m_rowIds;       // the snapshot, in key order
+    QHash<qint64, int> m_rowIndex; // row id -> position in m_rowIds
+    int m_current = -1;
+    bool m_bof = true;
+    bool m_eof = true;
+    QList<QVariant> m_values;    // the current row, with pending changes
+    QList<bool> m_changed;       // which fields a pending edit has written
+    std::vector<TableObserver *> m_observers;
+};

@@ -1,0 +1,191 @@
+#include "Inv_Colreg.h"
+
+#include "../app/Edition.h"
+#include "../app/Main.h"
+#include "../ui/DBEdit.h"
+#include "../ui/DBImage.h"
+#include "../ui/DBMemo.h"
+#include "../ui/Handler.h"
+#include "../ui/Messages.h"
+#include "../ui/ProgramEnd.h"
+#include "../ui/Resources.h"
+#include "../ui/Screens.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString boundaryCaption = u"Conducere și manevră"_s;
+constexpr int bottomLabelHeight = 22;
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, LabelLayout at,
+                  bool bold, const QString &colour = {})
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(screens::timesNewRoman(at.pixelSize, bold));
+    if (!colour.isEmpty())
+        label->setStyleSheet(u"color: "_s + colour);
+    label->move(at.position);
+    label->adjustSize();
+    return label;
+}
+
+template <typename Box>
+Box *makeBox(QWidget *parent, const QString &name, const QRect &at)
+{
+    auto *box = new Box(parent);
+    box->setObjectName(name);
+    box->setGeometry(at);
+    return box;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text,
+                        const QIcon &icon, const QRect &at)
+{
+    auto *button = makeBox<QPushButton>(parent, name, at);
+    button->setText(text);
+    button->setIcon(icon);
+    button->setFont(screens::timesNewRoman(16));
+    return button;
+}
+
+} // namespace
+
+TfrmInv_Colreg::TfrmInv_Colreg(const Edition &edition, TfrmMain &frmMain, QWidget *frmAlege)
+    : QWidget(&frmMain), m_edition(edition), m_frmMain(frmMain), m_frmAlege(frmAlege)
+{
+    screens::makeOwnedScreen(this);
+    setObjectName(u"frmInv_Colreg"_s);
+    setWindowTitle(edition.browserCaption);
+    setWindowIcon(resources::programIcon());
+    makeControls();
+    connectHandlers();
+    setTabOrder();
+    DBEdit1->setVisible(edition.browserLetterBoxShownAtStart);
+    handler::run([this] {
+        DBMemo1->bind(m_frmMain.dsIntrebari, u"Intrebare"_s);
+        DBMemo4->bind(m_frmMain.dsIntrebari, u"Sol1"_s);
+        DBMemo3->bind(m_frmMain.dsIntrebari, u"Sol2"_s);
+        DBMemo2->bind(m_frmMain.dsIntrebari, u"Sol3"_s);
+        DBEdit1->bind(m_frmMain.dsIntrebari, u"Rb"_s);
+        DBImage1->bind(m_frmMain.dsIntrebari, u"Poza"_s);
+    });
+}
+
+void TfrmInv_Colreg::makeControls()
+{
+    const auto &at = m_edition.browser;
+    Label1 = makeBox<QLabel>(this, u"Label1"_s, at.heading);
+    Label1->setText(m_edition.browserHeading);
+    Label1->setFont(screens::timesNewRoman(at.headingSize, true));
+    Label1->setStyleSheet(u"color: red"_s);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+
+    Intrebare = makeLabel(this, u"Intrebare"_s, u"Întrebare:"_s, at.questionLabel, true, u"red"_s);
+    Label2 = makeLabel(this, u"Label2"_s, u"Varianta de răspuns:"_s, at.variantsLabel, true,
+                       u"blue"_s);
+    labelA = makeLabel(this, at.labelAName, u"a)"_s, at.labelA, true);
+    Varianta_2 = makeLabel(this, u"Varianta_2"_s, u"b)"_s, at.labelB, true);
+    Varianta_3 = makeLabel(this, u"Varianta_3"_s, u"c)"_s, at.labelC, true);
+    if (m_edition.browserHasBottomLabel) {
+        bottomLabel = makeLabel(this, u"Varianta_1"_s, u"A"_s, {{0, 0}, 19}, true, u"navy"_s);
+        bottomLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    DBMemo1 = makeBox<DBMemo>(this, u"DBMemo1"_s, at.question);
+    DBMemo4 = makeBox<DBMemo>(this, u"DBMemo4"_s, at.variantA);
+    DBMemo3 = makeBox<DBMemo>(this, u"DBMemo3"_s, at.variantB);
+    DBMemo2 = makeBox<DBMemo>(this, u"DBMemo2"_s, at.variantC);
+    for (DBMemo *memo : {DBMemo1, DBMemo2, DBMemo3, DBMemo4})
+        memo->setFont(screens::timesNewRoman(at.memoSize));
+    DBImage1 = makeBox<DBImage>(this, u"DBImage1"_s, at.picture);
+
+    bitbtnVerific = makeButton(this, u"bitbtnVerific"_s, u"Verificare"_s, {}, at.verify);
+    DBEdit1 = makeBox<DBEdit>(this, u"DBEdit1"_s, at.letterBox);
+    DBEdit1->setFont(screens::timesNewRoman(16, true));
+    BitBtnPrimaFis = makeButton(this, u"BitBtnPrimaFis"_s, {}, resources::arrowUp(), at.first);
+    BitBtnInapoi = makeButton(this, u"BitBtnInapoi"_s, {}, resources::arrowLeft(), at.previous);
+    BitbtnInainte = makeButton(this, u"BitbtnInainte"_s, {}, resources::arrowRight(), at.next);
+    BitBtnUltimaFis = makeButton(this, u"BitBtnUltimaFis"_s, {}, resources::arrowDown(), at.last);
+    Inapoi = makeButton(this, u"Inapoi"_s, u"Înapoi"_s, resources::handIcon(), at.back);
+    Terminat = makeButton(this, u"Terminat"_s, u"Terminat"_s, resources::doorIcon(), at.end);
+}
+
+void TfrmInv_Colreg::connectHandlers()
+{
+    const auto on = [this](QPushButton *button, void (TfrmInv_Colreg::*click)()) {
+        connect(button, &QPushButton::clicked, this, handler::guard([this, click] { (this->*click)(); }));
+    };
+    on(bitbtnVerific, &TfrmInv_Colreg::bitbtnVerificClick);
+    on(BitbtnInainte, &TfrmInv_Colreg::BitbtnInainteClick);
+    on(BitBtnInapoi, &TfrmInv_Colreg::BitBtnInapoiClick);
+    on(BitBtnPrimaFis, &TfrmInv_Colreg::BitBtnPrimaFisClick);
+    on(BitBtnUltimaFis, &TfrmInv_Colreg::BitBtnUltimaFisClick);
+    on(Inapoi, &TfrmInv_Colreg::InapoiClick);
+    on(Terminat, &TfrmInv_Colreg::TerminatClick);
+}
+
+void TfrmInv_Colreg::setTabOrder()
+{
+    const QList<QWidget *> order = {Inapoi,  Terminat,        DBMemo3,  DBMemo2, BitBtnPrimaFis,
+                                    BitbtnInainte, BitBtnInapoi, BitBtnUltimaFis, DBImage1,
+                                    DBMemo4, DBMemo1, bitbtnVerific, DBEdit1};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TfrmInv_Colreg::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (bottomLabel)
+        bottomLabel->setGeometry(0, height() - bottomLabelHeight, width(), bottomLabelHeight);
+}
+
+void TfrmInv_Colreg::bitbtnVerificClick()
+{
+    DBEdit1->show();
+}
+
+void TfrmInv_Colreg::BitbtnInainteClick()
+{
+    DBEdit1->hide();
+    m_frmMain.tblIntrebari.next();
+}
+
+void TfrmInv_Colreg::BitBtnInapoiClick()
+{
+    DBEdit1->hide();
+    m_frmMain.tblIntrebari.prior();
+}
+
+void TfrmInv_Colreg::BitBtnPrimaFisClick()
+{
+    DBEdit1->hide();
+    m_frmMain.tblIntrebari.first();
+    messages::captioned(this, u"Ești la începutul fișierului!"_s, boundaryCaption);
+}
+
+void TfrmInv_Colreg::BitBtnUltimaFisClick()
+{
+    DBEdit1->hide();
+    m_frmMain.tblIntrebari.last();
+    messages::captioned(this, u"Ești la sfârșitul fișierului!"_s, boundaryCaption);
+}
+
+void TfrmInv_Colreg::InapoiClick()
+{
+    screens::show(m_frmAlege);
+}
+
+void TfrmInv_Colreg::TerminatClick()
+{
+    if (m_edition.browserTerminatHidesFirst)
+        screens::close(this);
+    program_end::request();
+}

@@ -1,0 +1,268 @@
+#include "TestColreg_Proc.h"
+
+#include "../app/Edition.h"
+#include "../app/Main.h"
+#include "../ui/DBImage.h"
+#include "../ui/DBMemo.h"
+#include "../ui/Handler.h"
+#include "../ui/Resources.h"
+#include "../ui/Screens.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+// Controls are laid out by layouts: this screen has no fixed positions, and reads well
+// maximised on small and large screens alike.
+namespace {
+
+template <typename T>
+T *named(T *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLabel *label(const QString &name, const QString &text)
+{
+    return named(new QLabel(text), name);
+}
+
+QLineEdit *outputBox(const QString &name, const QString &text = {})
+{
+    auto *box = named(new QLineEdit(text), name);
+    box->setMaximumWidth(90);
+    return box;
+}
+
+QLabel *textPanel(const QString &name, const QString &text = {})
+{
+    auto *panel = named(new QLabel(text), name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setMinimumWidth(110);
+    panel->setAlignment(Qt::AlignCenter);
+    return panel;
+}
+
+QWidget *panel(const QString &name)
+{
+    auto *frame = named(new QFrame, name);
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    return frame;
+}
+
+QPushButton *button(const QString &name, const QString &text, const QIcon &icon = {})
+{
+    auto *b = named(new QPushButton(icon, text), name);
+    return b;
+}
+
+} // namespace
+
+TfrmColreg_Proc::TfrmColreg_Proc(const Edition &edition, TfrmMain &frmMain, QWidget *frmAlege)
+    : QWidget(&frmMain), m_edition(edition), m_frmMain(frmMain), m_frmAlege(frmAlege)
+{
+    screens::makeOwnedScreen(this);
+    setObjectName(u"frmColreg_Proc"_s);
+    setWindowTitle(edition.testCaption);
+    setWindowIcon(resources::programIcon());
+    setFont(screens::timesNewRoman(17));
+    makeControls();
+    connectHandlers();
+    bindSheet();
+    Timer2 = named(new QTimer(this), u"Timer2"_s);
+    Timer2->setInterval(test_rules::tickMs);
+    connect(Timer2, &QTimer::timeout, this, handler::guard([this] { Timer2Timer(); }));
+    Timer2->start();
+}
+
+void TfrmColreg_Proc::makeControls()
+{
+    auto *top = new QHBoxLayout;
+    top->addWidget(makeClockPanel());
+    Label7 = label(u"Label7"_s, m_edition.testTitle);
+    Label7->setAlignment(Qt::AlignCenter);
+    Label7->setWordWrap(true);
+    Label7->setFont(screens::timesNewRoman(24, true));
+    top->addWidget(Label7, 1);
+    top->addWidget(makeScorePanel());
+
+    auto *page = new QVBoxLayout(this);
+    page->addLayout(top);
+    page->addWidget(makeQuestionArea(), 1);
+    page->addWidget(makeBottomRow());
+}
+
+QWidget *TfrmColreg_Proc::makeClockPanel()
+{
+    Panel1 = panel(u"Panel1"_s);
+    btnStart = button(u"btnStart"_s, u"Start"_s);
+    Label1 = label(u"Label1"_s, u"Ora"_s);
+    PanTime = textPanel(u"PanTime"_s);
+    Label3 = label(u"Label3"_s, u"Timpul rămas"_s);
+    PanTime1 = textPanel(u"PanTime1"_s, m_edition.minutesPanelAtStart);
+    Label2 = label(u"Label2"_s, m_edition.questionsLeftLabel);
+    edtNrInt = outputBox(u"edtNrInt"_s);
+    auto *grid = new QGridLayout(Panel1);
+    grid->addWidget(btnStart, 0, 0, 1, 2);
+    grid->addWidget(Label1, 1, 0);
+    grid->addWidget(PanTime, 1, 1);
+    grid->addWidget(Label3, 2, 0);
+    grid->addWidget(PanTime1, 2, 1);
+    grid->addWidget(Label2, 3, 0);
+    grid->addWidget(edtNrInt, 3, 1);
+    return Panel1;
+}
+
+QWidget *TfrmColreg_Proc::makeScorePanel()
+{
+    Panel2 = panel(u"Panel2"_s);
+    Label5 = label(u"Label5"_s, u"Răspunsuri incorecte"_s);
+    edtRi = outputBox(u"edtRi"_s);
+    Label4 = label(u"Label4"_s, u"Răspunsuri corecte"_s);
+    EdtRc = outputBox(u"EdtRc"_s);
+    Label6 = label(u"Label6"_s, u"Procent"_s);
+    edtRp = outputBox(u"edtRp"_s);
+    edtRp->setMaximumWidth(180);
+    Label13 = label(u"Label13"_s, u"Procentul s-a calculat astfel:"_s);
+    edtRc1 = outputBox(u"edtRc1"_s);
+    Label14 = label(u"Label14"_s, u"răspunsuri corecte din"_s);
+    edtRcRi = outputBox(u"edtRcRi"_s);
+    Label15 = label(u"Label15"_s, u"date"_s);
+    auto *grid = new QGridLayout(Panel2);
+    grid->addWidget(Label5, 0, 0);
+    grid->addWidget(edtRi, 0, 1);
+    grid->addWidget(Label4, 1, 0);
+    grid->addWidget(EdtRc, 1, 1);
+    grid->addWidget(Label6, 2, 0);
+    grid->addWidget(edtRp, 2, 1);
+    grid->addWidget(Label13, 3, 0, 1, 2);
+    auto *sentence = new QHBoxLayout;
+    for (QWidget *part : {static_cast<QWidget *>(edtRc1), static_cast<QWidget *>(Label14),
+                          static_cast<QWidget *>(edtRcRi), static_cast<QWidget *>(Label15)})
+        sentence->addWidget(part);
+    grid->addLayout(sentence, 4, 0, 1, 2);
+    return Panel2;
+}
+
+QWidget *TfrmColreg_Proc::makeQuestionArea()
+{
+    auto *area = new QWidget;
+    Label8 = label(u"Label8"_s, u"Întrebare"_s);
+    dbMIntreb = named(new DBMemo, u"dbMIntreb"_s);
+    Label9 = label(u"Label9"_s, u"Varianta de răspuns:"_s);
+    const QString accent = u"color: "_s + m_edition.variantColour.name();
+    Label9->setStyleSheet(accent);
+    Label10 = label(u"Label10"_s, u"a)"_s);
+    DBMemo1 = named(new DBMemo, u"DBMemo1"_s);
+    Label11 = label(u"Label11"_s, u"b)"_s);
+    dbMVarRaspB = named(new DBMemo, u"dbMVarRaspB"_s);
+    Label12 = label(u"Label12"_s, u"c)"_s);
+    dbMVarRaspC = named(new DBMemo, u"dbMVarRaspC"_s);
+    DBImage1 = named(new DBImage, u"DBImage1"_s);
+    DBImage1->setMinimumSize(190, 480);
+    for (DBMemo *memo : {dbMIntreb, DBMemo1, dbMVarRaspB, dbMVarRaspC})
+        memo->setFont(screens::timesNewRoman(21));
+
+    auto *grid = new QGridLayout(area);
+    grid->addWidget(Label8, 0, 0);
+    grid->addWidget(dbMIntreb, 1, 0, 3, 1);
+    grid->addWidget(Label9, 0, 2);
+    grid->addWidget(Label10, 1, 1, Qt::AlignTop);
+    grid->addWidget(DBMemo1, 1, 2);
+    grid->addWidget(Label11, 2, 1, Qt::AlignTop);
+    grid->addWidget(dbMVarRaspB, 2, 2);
+    grid->addWidget(Label12, 3, 1, Qt::AlignTop);
+    grid->addWidget(dbMVarRaspC, 3, 2);
+    grid->addWidget(DBImage1, 0, 3, 4, 1);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(2, 3);
+    return area;
+}
+
+QWidget *TfrmColreg_Proc::makeAnswerPanel()
+{
+    Panel3 = panel(u"Panel3"_s);
+    bitbtnUrmat = button(u"bitbtnUrmat"_s, u"Confirm"_s, resources::confirmIcon());
+    rdbtnA = named(new QRadioButton(u"a)"_s), u"rdbtnA"_s);
+    rdbtnB = named(new QRadioButton(u"b)"_s), u"rdbtnB"_s);
+    rdbtnC = named(new QRadioButton(u"c)"_s), u"rdbtnC"_s);
+    const QString accent = u"color: "_s + m_edition.variantColour.name();
+    auto *row = new QHBoxLayout(Panel3);
+    for (QRadioButton *choice : {rdbtnA, rdbtnB, rdbtnC}) {
+        choice->setStyleSheet(accent);
+        row->addWidget(choice);
+    }
+    row->addWidget(bitbtnUrmat);
+    return Panel3;
+}
+
+QWidget *TfrmColreg_Proc::makeBottomRow()
+{
+    auto *rowWidget = new QWidget;
+    auto *row = new QHBoxLayout(rowWidget);
+    Inapoi = button(u"Inapoi"_s, u"Înapoi"_s, resources::handIcon());
+    Terminat = button(u"Terminat"_s, u"Terminat"_s, resources::doorIcon());
+    Button1 = button(u"Button1"_s, u"Nota"_s);
+    edtNota = outputBox(u"edtNota"_s, u"  ?!"_s);
+    BitBtnVerificareTestare = button(u"BitBtnVerificareTestare"_s, u"Verificare Test"_s);
+    BitBtnVerifSus = button(u"BitBtnVerifSus"_s, {}, resources::arrowUp());
+    BitBtnVerifJos = button(u"BitBtnVerifJos"_s, {}, resources::arrowDown());
+    lblRb = label(u"lblRb"_s, u"Răspuns Bun"_s);
+    lblRb->setStyleSheet(u"color: red"_s);
+    Edit1 = outputBox(u"Edit1"_s);
+    Edit1->setStyleSheet(u"color: red"_s);
+    lblRR = label(u"lblRR"_s, u"Răspuns dat"_s);
+    Edit2 = outputBox(u"Edit2"_s);
+    for (QWidget *w : {static_cast<QWidget *>(makeAnswerPanel()), static_cast<QWidget *>(Inapoi),
+                       static_cast<QWidget *>(Terminat), static_cast<QWidget *>(Button1),
+                       static_cast<QWidget *>(edtNota),
+                       static_cast<QWidget *>(BitBtnVerificareTestare),
+                       static_cast<QWidget *>(BitBtnVerifSus), static_cast<QWidget *>(BitBtnVerifJos),
+                       static_cast<QWidget *>(lblRb), static_cast<QWidget *>(Edit1),
+                       static_cast<QWidget *>(lblRR), static_cast<QWidget *>(Edit2)})
+        row->addWidget(w);
+    row->addStretch();
+    for (QWidget *hidden : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(edtNota),
+                            static_cast<QWidget *>(BitBtnVerifSus),
+                            static_cast<QWidget *>(BitBtnVerifJos), static_cast<QWidget *>(lblRb),
+                            static_cast<QWidget *>(Edit1), static_cast<QWidget *>(lblRR),
+                            static_cast<QWidget *>(Edit2)})
+        hidden->hide();
+    return rowWidget;
+}
+
+void TfrmColreg_Proc::connectHandlers()
+{
+    const auto on = [this](QPushButton *b, void (TfrmColreg_Proc::*click)()) {
+        connect(b, &QPushButton::clicked, this,
+                handler::guard([this, click] { (this->*click)(); }));
+    };
+    on(btnStart, &TfrmColreg_Proc::btnStartClick);
+    on(bitbtnUrmat, &TfrmColreg_Proc::bitbtnUrmatClick);
+    on(Button1, &TfrmColreg_Proc::Button1Click);
+    on(BitBtnVerificareTestare, &TfrmColreg_Proc::BitBtnVerificareTestareClick);
+    on(BitBtnVerifSus, &TfrmColreg_Proc::BitBtnVerifSusClick);
+    on(BitBtnVerifJos, &TfrmColreg_Proc::BitBtnVerifJosClick);
+    on(Inapoi, &TfrmColreg_Proc::InapoiClick);
+    on(Terminat, &TfrmColreg_Proc::TerminatClick);
+}
+
+void TfrmColreg_Proc::bindSheet()
+{
+    handler::run([this] {
+        dbMIntreb->bind(m_frmMain.dsTest, u"Intrebare"_s);
+        DBMemo1->bind(m_frmMain.dsTest, u"Sol1"_s);
+        dbMVarRaspB->bind(m_frmMain.dsTest, u"Sol2"_s);
+        dbMVarRaspC->bind(m_frmMain.dsTest, u"Sol3"_s);
+        DBImage1->bind(m_frmMain.dsTest, u"Poza"_s);
+    });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The tables of a question bank file, as the bank tool makes them: the bank
+// (Intrebari), the test sheet (ManInt, its columns in a fixed order), and the two
+// tables the program opens but does not use (Studenti, Rezultate).
+namespace bank_schema {
+
+// The test sheet's twelve columns in their order; position 0 is an auto-number.
+const QStringList &sheetColumns();
+
+// The bank's columns the program reads by name.
+const QStringList &bankColumns();
+
+// Creates the four tables in an empty database. Throws DataError on failure.
+void create(QSqlDatabase &db);
+
+} // namespace bank_schema

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// The screen operations every screen uses, and the fonts the screens name.
+namespace screens {
+
+// Makes a screen visible (maximised), puts it in front of the others and activates it.
+void show(QWidget *screen);
+
+// Hides a screen; its controls keep their state for the next show.
+void close(QWidget *screen);
+
+// Makes a top-level screen after the first: owned by the main window, so it has no
+// taskbar button of its own and stays in front of it.
+void makeOwnedScreen(QWidget *screen);
+
+// Lets font matching find the metric-compatible Liberation families for the Windows
+// fonts the screens name.
+void installFontSubstitutes();
+
+QFont timesNewRoman(int pixelSize, bool bold = false);
+QFont msSansSerif(int pixelSize, bool bold = false);
+
+} // namespace screens
