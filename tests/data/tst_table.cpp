@@ -1,0 +1,244 @@
+// The table cursor: moves and their flags, locate, append/edit/post/delete, fields by
+// name and position, the shared current row, observers, pending edits.
+#include "data/Connection.h"
+#include "data/ConnectionString.h"
+#include "data/DataError.h"
+#include "data/Table.h"
+#include "support/Fixtures.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Opened
+{
+    explicit Opened(int rows)
+    {
+        path = dir.filePath(u"Tarvela.mdb"_s);
+        if (rows > 0)
+            fixtures::writeNumberedBank(path, 10, 10 + rows - 1);
+        else
+            fixtures::writeBank(path, {});
+        connection.setConnectionString(connection_string::build(
+            dir.path() + u'/', u"Tarvela.mdb;Persist Security Info=False"_s));
+        bank.open();
+        sheet.open();
+    }
+    QTemporaryDir dir;
+    QString path;
+    Connection connection{u"table-test"_s};
+    Table bank{connection, u"Intrebari"_s};
+    Table sheet{connection, u"ManInt"_s};
+};
+
+// "row bof eof" of the bank's cursor; row is the question number or "-".
+QString where(const Table &table)
+{
+    const QString row = table.hasCurrentRow() ? table.text(u"Nr_Intreb"_s) : u"-"_s;
+    return u"%1 %2 %3"_s.arg(row, table.bof() ? u"bof"_s : u"-"_s, table.eof() ? u"eof"_s : u"-"_s);
+}
+
+void apply(Table &table, const QString &moves)
+{
+    for (const QString &move : moves.split(u' ', Qt::SkipEmptyParts)) {
+        if (move == u"first")
+            table.first();
+        else if (move == u"last")
+            table.last();
+        else if (move == u"next")
+            table.next();
+        else if (move == u"prior")
+            table.prior();
+        else
+            qFatal("unknown move %s", qPrintable(move));
+    }
+}
+
+class CountingObserver : public TableObserver
+{
+public:
+    void tableChanged(TableEvent event, int) override
+    {
+        if (event == TableEvent::RowChanged)
+            ++rowChanges;
+    }
+    int rowChanges = 0;
+};
+
+} // namespace
+
+class TestTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void moves_data();
+    void moves();
+    void locateFindsByValueOrStays();
+    void appendPostsInKeyOrderAtTheEnd();
+    void editIsPostedByTheNextMoveOnly();
+    void pendingEditIsDiscardedWhenTheTableGoes();
+    void deleteMakesAnotherRowCurrent();
+    void fieldsByNameAndPosition();
+    void closedTableRaisesForEveryOperation();
+    void observersAreToldOfMoves();
+};
+
+void TestTable::moves_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("opened") << 3 << u""_s << u"10 bof -"_s;
+    QTest::newRow("first sets bof on a current row") << 3 << u"next first"_s << u"10 bof -"_s;
+    QTest::newRow("next clears the flags") << 3 << u"next"_s << u"11 - -"_s;
+    QTest::newRow("next past the end stays, sets eof") << 3 << u"next next next"_s << u"12 - eof"_s;
+    QTest::newRow("last sets eof") << 3 << u"last"_s << u"12 - eof"_s;
+    QTest::newRow("prior from last") << 3 << u"last prior"_s << u"11 - -"_s;
+    QTest::newRow("prior before the first stays, sets bof") << 3 << u"next prior prior"_s
+                                                           << u"10 bof -"_s;
+    QTest::newRow("next after eof changes nothing") << 3 << u"last next next"_s << u"12 - eof"_s;
+    QTest::newRow("one row: next sets eof, clears bof") << 1 << u"next"_s << u"10 - eof"_s;
+    QTest::newRow("one row: then prior sets bof") << 1 << u"next prior"_s << u"10 bof -"_s;
+    QTest::newRow("empty: both flags") << 0 << u""_s << u"- bof eof"_s;
+    QTest::newRow("empty: every move keeps both") << 0 << u"first next last prior"_s
+                                                  << u"- bof eof"_s;
+}
+
+void TestTable::moves()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, moves);
+    QFETCH(QString, expected);
+    Opened db(rows);
+    apply(db.bank, moves);
+    QCOMPARE(where(db.bank), expected);
+}
+
+void TestTable::locateFindsByValueOrStays()
+{
+    Opened db(5);
+    QVERIFY(db.bank.locate(u"Nr_Intreb"_s, 13));
+    QCOMPARE(where(db.bank), u"13 - -"_s);
+    QVERIFY(!db.bank.locate(u"Nr_Intreb"_s, 99));
+    QCOMPARE(where(db.bank), u"13 - -"_s);
+    QVERIFY(db.bank.locate(u"Nr_Intreb"_s, u"11"_s));
+    QCOMPARE(db.bank.text(u"Intrebare"_s), u"Question 11"_s);
+}
+
+void TestTable::appendPostsInKeyOrderAtTheEnd()
+{
+    Opened db(2);
+    db.sheet.append();
+    db.sheet.setValue(u"Nr_Intreb"_s, u"7"_s);
+    db.sheet.setValue(11, u"?"_s);
+    QCOMPARE(db.sheet.recordCount(), 0);
+    db.sheet.post();
+    db.sheet.append();
+    db.sheet.setValue(u"Nr_Intreb"_s, u"3"_s);
+    db.sheet.post();
+    QCOMPARE(db.sheet.recordCount(), 2);
+    QCOMPARE(db.sheet.text(u"Nr_Intreb"_s), u"3"_s);
+    db.sheet.first();
+    QCOMPARE(db.sheet.text(u"Nr_Intreb"_s), u"7"_s);
+    QCOMPARE(db.sheet.text(u"Rd"_s), u"?"_s);
+    QCOMPARE(fixtures::queryValue(db.path, u"SELECT count(*) FROM ManInt"_s).toInt(), 2);
+    QCOMPARE(fixtures::queryValue(db.path, u"SELECT Nr_Intreb FROM ManInt ORDER BY Id"_s).toInt(), 7);
+}
+
+void TestTable::editIsPostedByTheNextMoveOnly()
+{
+    Opened db(3);
+    db.bank.edit();
+    db.bank.setValue(u"Intrebare"_s, u"changed"_s);
+    QCOMPARE(db.bank.text(u"Intrebare"_s), u"changed"_s); // read back before it is stored
+    QCOMPARE(fixtures::queryValue(db.path, u"SELECT Intrebare FROM Intrebari WHERE Nr_Intreb=10"_s)
+                 .toString(),
+             u"Question 10"_s);
+    db.bank.next();
+    QCOMPARE(fixtures::queryValue(db.path, u"SELECT Intrebare FROM Intrebari WHERE Nr_Intreb=10"_s)
+                 .toString(),
+             u"changed"_s);
+    QCOMPARE(fixtures::queryValue(db.path, u"SELECT Intrebare FROM Intrebari WHERE Nr_Intreb=11"_s)
+                 .toString(),
+             u"Question 11"_s);
+}
+
+void TestTable::pendingEditIsDiscardedWhenTheTableGoes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvela.mdb"_s);
+    fixtures::writeNumberedBank(path, 10, 11);
+    {
+        Connection connection(u"discard"_s);
+        connection.setConnectionString(connection_string::build(
+            dir.path() + u'/', u"Tarvela.mdb;Persist Security Info=False"_s));
+        Table bank(connection, u"Intrebari"_s);
+        bank.open();
+        bank.edit();
+        bank.setValue(u"Intrebare"_s, u"never stored"_s);
+    }
+    QCOMPARE(fixtures::queryValue(path, u"SELECT Intrebare FROM Intrebari WHERE Nr_Intreb=10"_s)
+                 .toString(),
+             u"Question 10"_s);
+}
+
+void TestTable::deleteMakesAnotherRowCurrent()
+{
+    Opened db(3);
+    db.bank.next();
+    db.bank.remove();
+    QCOMPARE(where(db.bank), u"12 - -"_s);
+    db.bank.remove();
+    QCOMPARE(where(db.bank), u"10 - -"_s);
+    db.bank.remove();
+    QCOMPARE(where(db.bank), u"- bof eof"_s);
+    QCOMPARE(fixtures::queryValue(db.path, u"SELECT count(*) FROM Intrebari"_s).toInt(), 0);
+    QVERIFY_THROWS_EXCEPTION(DataError, db.bank.remove());
+}
+
+void TestTable::fieldsByNameAndPosition()
+{
+    Opened db(1);
+    QCOMPARE(db.bank.fieldIndex(u"rb"_s), 9); // names are matched without regard to case
+    QCOMPARE(db.bank.text(9), db.bank.text(u"Rb"_s));
+    QCOMPARE(db.sheet.fieldNames().size(), 12);
+    QVERIFY_THROWS_EXCEPTION(DataError, db.bank.text(u"Nope"_s));
+    QVERIFY_THROWS_EXCEPTION(DataError, db.bank.text(10));
+    QVERIFY_THROWS_EXCEPTION(DataError, db.bank.setValue(1, u"not in edit mode"_s));
+}
+
+void TestTable::closedTableRaisesForEveryOperation()
+{
+    QTemporaryDir dir;
+    Connection connection(u"closed"_s);
+    Table table(connection, u"Intrebari"_s);
+    QVERIFY_THROWS_EXCEPTION(DataError, table.first());
+    QVERIFY_THROWS_EXCEPTION(DataError, table.next());
+    QVERIFY_THROWS_EXCEPTION(DataError, table.eof());
+    QVERIFY_THROWS_EXCEPTION(DataError, table.recordCount());
+    QVERIFY_THROWS_EXCEPTION(DataError, table.edit());
+    QVERIFY_THROWS_EXCEPTION(DataError, table.append());
+    QVERIFY_THROWS_EXCEPTION(DataError, table.locate(u"Nr_Intreb"_s, 1));
+}
+
+void TestTable::observersAreToldOfMoves()
+{
+    Opened db(3);
+    CountingObserver observer;
+    db.bank.addObserver(&observer);
+    db.bank.next();
+    db.bank.first();
+    db.bank.first(); // told again, though the row is the same
+    db.bank.prior(); // no move at the beginning: nothing to tell
+    QCOMPARE(observer.rowChanges, 3);
+    db.bank.removeObserver(&observer);
+}
+
+QTEST_GUILESS_MAIN(TestTable)
+#include "tst_table.moc"

@@ -1,0 +1,122 @@
+#include "Fixtures.h"
+
+#include "data/PictureValue.h"
+#include "tools/BankSchema.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QUuid>
+
+namespace fixtures {
+namespace {
+
+// A connection of the fixture's own, closed when it goes out of scope.
+class Direct
+{
+public:
+    explicit Direct(const QString &path) : m_name(QUuid::createUuid().toString())
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            qFatal("fixture: cannot open %s", qPrintable(path));
+    }
+    ~Direct() { QSqlDatabase::removeDatabase(m_name); }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+private:
+    QString m_name;
+};
+
+void run(QSqlQuery &query)
+{
+    if (!query.exec())
+        qFatal("fixture SQL failed: %s", qPrintable(query.lastError().text()));
+}
+
+} // namespace
+
+void writeBank(const QString &path, const QList<Question> &questions)
+{
+    QFile::remove(path);
+    {
+        Direct direct(path);
+        QSqlDatabase db = direct.db();
+        bank_schema::create(db);
+        db.transaction();
+        QSqlQuery query(db);
+        for (const Question &q : questions) {
+            query.prepare(QStringLiteral("INSERT INTO Intrebari VALUES (?,?,?,?,?,?,?,?,?,?)"));
+            query.addBindValue(q.number);
+            query.addBindValue(q.text);
+            query.addBindValue(QStringLiteral("a of %1").arg(q.number));
+            query.addBindValue(QStringLiteral("b of %1").arg(q.number));
+            query.addBindValue(QStringLiteral("c of %1").arg(q.number));
+            query.addBindValue(q.picture.isNull() ? QVariant() : QVariant(q.picture));
+            query.addBindValue(QStringLiteral("Rule %1").arg(q.number));
+            query.addBindValue(QStringLiteral("topic"));
+            query.addBindValue(QString());
+            query.addBindValue(q.rb);
+            run(query);
+        }
+        db.commit();
+        db.close();
+    }
+}
+
+void writeNumberedBank(const QString &path, int first, int last)
+{
+    QList<Question> questions;
+    for (int n = first; n <= last; ++n)
+        questions.append({n, QStringLiteral("Question %1").arg(n),
+                          QString(QChar(u'A' + (n % 3)))});
+    writeBank(path, questions);
+}
+
+void exec(const QString &path, const QString &sql)
+{
+    Direct direct(path);
+    QSqlQuery query(direct.db());
+    query.prepare(sql);
+    run(query);
+}
+
+QVariant queryValue(const QString &path, const QString &sql)
+{
+    Direct direct(path);
+    QSqlQuery query(direct.db());
+    query.prepare(sql);
+    run(query);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray bmp(Qt::GlobalColor colour, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return picture_value::encodeBmp(image);
+}
+
+QByteArray png(Qt::GlobalColor colour)
+{
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace fixtures

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Small bank files made inside a test, in a temporary folder that is the "program folder".
+namespace fixtures {
+
+struct Question
+{
+    int number;
+    QString text;
+    QString rb = QStringLiteral("A");
+    QByteArray picture = {};
+};
+
+// A bank with the four tables and the given questions.
+void writeBank(const QString &path, const QList<Question> &questions);
+
+// A bank with questions numbered first..last, right letters cycling A, B, C.
+void writeNumberedBank(const QString &path, int first, int last);
+
+// Runs SQL on a bank file with a connection of its own.
+void exec(const QString &path, const QString &sql);
+
+// Reads one value with a connection of its own.
+QVariant queryValue(const QString &path, const QString &sql);
+
+// The bytes of a file (to show a file is unchanged).
+QByteArray fileBytes(const QString &path);
+
+// A small BMP of the given colour; a PNG of the same.
+QByteArray bmp(Qt::GlobalColor colour, int width = 6, int height = 4);
+QByteArray png(Qt::GlobalColor colour);
+
+} // namespace fixtures
