@@ -65,6 +65,6 @@ int runTrainer(int argc, char **argv, const Edition &edition)
     QApplication::setQuitOnLastWindowClosed(false);
     screens::installFontSubstitutes();
     Trainer trainer(edition, programFolder());
-    trainer.frmMain->showMaximized();
+    screens::show(trainer.frmMain);
     return app.exec();
 }

@@ -1,11 +1,27 @@
 #include "Screens.h"
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 namespace screens {
+namespace {
+
+// The screens in the order they were last shown; the last visible one is in front.
+QList<QPointer<QWidget>> &stackingOrder()
+{
+    static QList<QPointer<QWidget>> order;
+    return order;
+}
+
+} // namespace
 
 void show(QWidget *screen)
 {
+    auto &order = stackingOrder();
+    order.removeAll(screen);
+    order.removeAll(nullptr);
+    order.append(screen);
     screen->showMaximized();
     screen->raise();
     screen->activateWindow();
@@ -14,6 +30,15 @@ void show(QWidget *screen)
 void close(QWidget *screen)
 {
     screen->hide();
+}
+
+QWidget *inFront()
+{
+    const auto &order = stackingOrder();
+    for (auto it = order.crbegin(); it != order.crend(); ++it)
+        if (*it && (*it)->isVisible())
+            return *it;
+    return nullptr;
 }
 
 void makeOwnedScreen(QWidget *screen)

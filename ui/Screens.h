@@ -14,6 +14,9 @@ void show(QWidget *screen);
 // Hides a screen; its controls keep their state for the next show.
 void close(QWidget *screen);
 
+// The visible screen shown last: the one in front of the others.
+QWidget *inFront();
+
 // Makes a top-level screen after the first: owned by the main window, so it has no
 // taskbar button of its own and stays in front of it.
 void makeOwnedScreen(QWidget *screen);
