@@ -1,5 +1,6 @@
 #include "Alege.h"
 
+#include "../ui/Accessibility.h"
 #include "../ui/Handler.h"
 #include "../ui/ProgramEnd.h"
 #include "../ui/Resources.h"
@@ -36,6 +37,7 @@ TfrmAlege::TfrmAlege(const Edition &edition, QWidget *owner)
 
     for (const MenuEntry &entry : edition.menuTree)
         addMenuEntry(entry);
+    accessibility::makeAccessible(this);
 }
 
 void TfrmAlege::setScreens(QWidget *learning, QWidget *test)

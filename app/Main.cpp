@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "../data/ConnectionString.h"
+#include "../ui/Accessibility.h"
 #include "../ui/Handler.h"
 #include "../ui/ProgramEnd.h"
 #include "../ui/Screens.h"
@@ -33,11 +34,12 @@ TfrmMain::TfrmMain(const Edition &edition, const QString &programFolder)
     bitbtnOK->setObjectName(QStringLiteral("bitbtnOK"));
     bitbtnOK->setGeometry(edition.welcomeOk);
     bitbtnOK->setFont(screens::msSansSerif(19, true));
-    bitbtnOK->setStyleSheet(QStringLiteral("color: blue"));
+    screens::setTextColour(bitbtnOK, Qt::blue);
     bitbtnOK->setIcon(resources::doorIcon());
     connect(bitbtnOK, &QPushButton::clicked, this, handler::guard([this] { bitbtnOKClick(); }));
 
     FormCreate(programFolder);
+    accessibility::makeAccessible(this);
 }
 
 TfrmMain::~TfrmMain() = default;

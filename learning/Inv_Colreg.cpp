@@ -2,6 +2,7 @@
 
 #include "../app/Edition.h"
 #include "../app/Main.h"
+#include "../ui/Accessibility.h"
 #include "../ui/DBEdit.h"
 #include "../ui/DBImage.h"
 #include "../ui/DBMemo.h"
@@ -23,13 +24,12 @@ const QString boundaryCaption = u"Conducere și manevră"_s;
 constexpr int bottomLabelHeight = 22;
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, LabelLayout at,
-                  bool bold, const QString &colour = {})
+                  bool bold, const QColor &colour = Qt::black)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(screens::timesNewRoman(at.pixelSize, bold));
-    if (!colour.isEmpty())
-        label->setStyleSheet(u"color: "_s + colour);
+    screens::setTextColour(label, colour);
     label->move(at.position);
     label->adjustSize();
     return label;
@@ -75,6 +75,7 @@ TfrmInv_Colreg::TfrmInv_Colreg(const Edition &edition, TfrmMain &frmMain, QWidge
         DBEdit1->bind(m_frmMain.dsIntrebari, u"Rb"_s);
         DBImage1->bind(m_frmMain.dsIntrebari, u"Poza"_s);
     });
+    accessibility::makeAccessible(this);
 }
 
 void TfrmInv_Colreg::makeControls()
@@ -83,18 +84,18 @@ void TfrmInv_Colreg::makeControls()
     Label1 = makeBox<QLabel>(this, u"Label1"_s, at.heading);
     Label1->setText(m_edition.browserHeading);
     Label1->setFont(screens::timesNewRoman(at.headingSize, true));
-    Label1->setStyleSheet(u"color: red"_s);
+    screens::setTextColour(Label1, Qt::red);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
 
-    Intrebare = makeLabel(this, u"Intrebare"_s, u"Întrebare:"_s, at.questionLabel, true, u"red"_s);
+    Intrebare = makeLabel(this, u"Intrebare"_s, u"Întrebare:"_s, at.questionLabel, true, Qt::red);
     Label2 = makeLabel(this, u"Label2"_s, u"Varianta de răspuns:"_s, at.variantsLabel, true,
-                       u"blue"_s);
+                       Qt::blue);
     labelA = makeLabel(this, at.labelAName, u"a)"_s, at.labelA, true);
     Varianta_2 = makeLabel(this, u"Varianta_2"_s, u"b)"_s, at.labelB, true);
     Varianta_3 = makeLabel(this, u"Varianta_3"_s, u"c)"_s, at.labelC, true);
     if (m_edition.browserHasBottomLabel) {
-        bottomLabel = makeLabel(this, u"Varianta_1"_s, u"A"_s, {{0, 0}, 19}, true, u"navy"_s);
+        bottomLabel = makeLabel(this, u"Varianta_1"_s, u"A"_s, {{0, 0}, 19}, true, QColor(0, 0, 128));
         bottomLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 

@@ -2,6 +2,7 @@
 
 #include "../app/Edition.h"
 #include "../app/Main.h"
+#include "../ui/Accessibility.h"
 #include "../ui/DBImage.h"
 #include "../ui/DBMemo.h"
 #include "../ui/Handler.h"
@@ -82,6 +83,7 @@ TfrmColreg_Proc::TfrmColreg_Proc(const Edition &edition, TfrmMain &frmMain, QWid
     Timer2->setInterval(test_rules::tickMs);
     connect(Timer2, &QTimer::timeout, this, handler::guard([this] { Timer2Timer(); }));
     Timer2->start();
+    accessibility::makeAccessible(this);
 }
 
 void TfrmColreg_Proc::makeControls()
@@ -159,8 +161,7 @@ QWidget *TfrmColreg_Proc::makeQuestionArea()
     Label8 = label(u"Label8"_s, u"Întrebare"_s);
     dbMIntreb = named(new DBMemo, u"dbMIntreb"_s);
     Label9 = label(u"Label9"_s, u"Varianta de răspuns:"_s);
-    const QString accent = u"color: "_s + m_edition.variantColour.name();
-    Label9->setStyleSheet(accent);
+    screens::setTextColour(Label9, m_edition.variantColour);
     Label10 = label(u"Label10"_s, u"a)"_s);
     DBMemo1 = named(new DBMemo, u"DBMemo1"_s);
     Label11 = label(u"Label11"_s, u"b)"_s);
@@ -195,10 +196,9 @@ QWidget *TfrmColreg_Proc::makeAnswerPanel()
     rdbtnA = named(new QRadioButton(u"a)"_s), u"rdbtnA"_s);
     rdbtnB = named(new QRadioButton(u"b)"_s), u"rdbtnB"_s);
     rdbtnC = named(new QRadioButton(u"c)"_s), u"rdbtnC"_s);
-    const QString accent = u"color: "_s + m_edition.variantColour.name();
     auto *row = new QHBoxLayout(Panel3);
     for (QRadioButton *choice : {rdbtnA, rdbtnB, rdbtnC}) {
-        choice->setStyleSheet(accent);
+        screens::setTextColour(choice, m_edition.variantColour);
         row->addWidget(choice);
     }
     row->addWidget(bitbtnUrmat);
@@ -217,9 +217,9 @@ QWidget *TfrmColreg_Proc::makeBottomRow()
     BitBtnVerifSus = button(u"BitBtnVerifSus"_s, {}, resources::arrowUp());
     BitBtnVerifJos = button(u"BitBtnVerifJos"_s, {}, resources::arrowDown());
     lblRb = label(u"lblRb"_s, u"Răspuns Bun"_s);
-    lblRb->setStyleSheet(u"color: red"_s);
+    screens::setTextColour(lblRb, Qt::red);
     Edit1 = outputBox(u"Edit1"_s);
-    Edit1->setStyleSheet(u"color: red"_s);
+    screens::setTextColour(Edit1, Qt::red);
     lblRR = label(u"lblRR"_s, u"Răspuns dat"_s);
     Edit2 = outputBox(u"Edit2"_s);
     for (QWidget *w : {static_cast<QWidget *>(makeAnswerPanel()), static_cast<QWidget *>(Inapoi),

@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include <QList>
+#include <QPalette>
 #include <QPointer>
 #include <QWidget>
 
@@ -67,6 +68,14 @@ QFont font(const QString &family, int pixelSize, bool bold)
 QFont timesNewRoman(int pixelSize, bool bold)
 {
     return font(QStringLiteral("Times New Roman"), pixelSize, bold);
+}
+
+void setTextColour(QWidget *control, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, colour);
+    control->setPalette(palette);
 }
 
 QFont msSansSerif(int pixelSize, bool bold)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -26,6 +27,10 @@ void makeOwnedScreen(QWidget *screen);
 void installFontSubstitutes();
 
 QFont timesNewRoman(int pixelSize, bool bold = false);
+
+// Colours a control's text (labels, buttons, radio buttons, edit boxes) without
+// touching its font.
+void setTextColour(QWidget *control, const QColor &colour);
 QFont msSansSerif(int pixelSize, bool bold = false);
 
 } // namespace screens

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +62,7 @@ void TestEditions::screenTexts_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("questionsLeft");
     QTest::addColumn<QString>("minutesAtStart");
+    QTest::addColumn<QColor>("variantColour");
 
     QTest::newRow("Tarvela")
         << &edition_ro << u"Bine ați venit la bord !"_s
@@ -72,7 +74,7 @@ void TestEditions::screenTexts_data()
         << u"Învățarea  Regulamentului Internațional pentru Prevenirea Abordajelor pe Mare (RIPPAM- COLREG ro.)  prin parcurgerea  tuturor întrebărilor și variantelor de răspuns"_s
         << u"Testare la CoOLREG ro.    Evaluare procentuală"_s
         << u"Testarea cunoașterii prevederilor COLREG  ro."_s
-        << u"Numărul de întrebări rămase"_s << u"Timpul rămas"_s;
+        << u"Numărul de întrebări rămase"_s << u"Timpul rămas"_s << QColor(Qt::red);
     QTest::newRow("Ondrisk")
         << &edition_en
         << u"Aplicație pentru îaprofudarea învățării Regulamentului internațional pentru prevenirea abordajelor pr mare (COLREG en.) prin testare și autotestare"_s
@@ -84,7 +86,7 @@ void TestEditions::screenTexts_data()
         << u"Învățarea  Regulamentului Internațional pentru Prevenirea Abordajelor pe Mare (RIPPAM- COLREG  En.)  prin parcurgerea  tuturor întrebărilor și variantelor de răspuns"_s
         << u"Testare la COLREG. en.   Evaluare procentuală"_s
         << u"Testarea cunoașterii prevederilor COLREG en. (apreciere procentuală)"_s
-        << u"Numărul de întrebări"_s << QString();
+        << u"Numărul de întrebări"_s << QString() << QColor(Qt::blue);
 }
 
 void TestEditions::screenTexts()
@@ -99,6 +101,7 @@ void TestEditions::screenTexts()
     QFETCH(QString, title);
     QFETCH(QString, questionsLeft);
     QFETCH(QString, minutesAtStart);
+    QFETCH(QColor, variantColour);
     Session session(*edition, fullBank(275));
     const Trainer &t = *session.trainer;
     QCOMPARE(t.frmMain->windowTitle(), welcome);
@@ -110,6 +113,10 @@ void TestEditions::screenTexts()
     QCOMPARE(t.frmColreg_Proc->Label7->text(), title);
     QCOMPARE(t.frmColreg_Proc->Label2->text(), questionsLeft);
     QCOMPARE(t.frmColreg_Proc->PanTime1->text(), minutesAtStart);
+    for (const QWidget *w : std::initializer_list<const QWidget *>{
+             t.frmColreg_Proc->Label9, t.frmColreg_Proc->rdbtnA, t.frmColreg_Proc->rdbtnB,
+             t.frmColreg_Proc->rdbtnC})
+        QCOMPARE(w->palette().color(QPalette::WindowText), variantColour);
 }
 
 void TestEditions::welcomeText_data()

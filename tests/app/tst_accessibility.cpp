@@ -1,0 +1,225 @@
+// What assistive technology and keyboard users meet on the four screens of both
+// editions: every control has an accessible name, and Tab goes through every control.
+#include "app/Alege.h"
+#include "app/Edition.h"
+#include "app/Main.h"
+#include "learning/Inv_Colreg.h"
+#include "selftest/TestColreg_Proc.h"
+#include "support/Session.h"
+#include "ui/Screens.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const Edition &editionNamed(const QString &name)
+{
+    return name == u"ro" ? edition_ro : edition_en;
+}
+
+QWidget *screenNamed(const Trainer &t, const QString &name)
+{
+    if (name == u"main")
+        return t.frmMain;
+    if (name == u"menu")
+        return t.frmAlege;
+    if (name == u"browser")
+        return t.frmInv_Colreg;
+    if (name == u"test")
+        return t.frmColreg_Proc;
+    qFatal("unknown screen %s", qPrintable(name));
+}
+
+// What a screen reader is told the widget is called.
+QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+bool isInnerPart(const QWidget *widget, const QWidget *screen)
+{
+    if (widget->objectName().startsWith(u"qt_"))
+        return true;
+    for (const QWidget *p = widget->parentWidget(); p && p != screen; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(p))
+            return true; // a text box's viewport and scroll bars
+    return false;
+}
+
+// The controls of a screen, in creation order: every widget on it but the inner parts of
+// other controls and the nameless plain widgets that only hold a layout.
+QList<QWidget *> controlsOf(QWidget *screen)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : screen->findChildren<QWidget *>()) {
+        if (w->isWindow() || isInnerPart(w, screen))
+            continue;
+        if (w->metaObject() == &QWidget::staticMetaObject && w->objectName().isEmpty())
+            continue;
+        controls << w;
+    }
+    return controls;
+}
+
+// Shows the screen and the controls it starts with hidden: the letter box, the
+// instructions, the grade and the review controls of the test screen.
+QList<QWidget *> showEverything(QWidget *screen)
+{
+    screens::show(screen);
+    const QList<QWidget *> controls = controlsOf(screen);
+    for (QWidget *w : controls)
+        w->show();
+    return controls;
+}
+
+QString describe(const QWidget *w)
+{
+    return QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void screens_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        for (const char *edition : {"ro", "en"})
+            for (const char *screen : {"main", "menu", "browser", "test"})
+                QTest::addRow("%s %s", edition, screen)
+                    << QString::fromLatin1(edition) << QString::fromLatin1(screen);
+    }
+
+    // Every control, shown, has a name; the screen is named by its title; every menu
+    // entry but the separators has a name.
+    void everyControlIsNamed_data() { screens_data(); }
+    void everyControlIsNamed()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        Session session(editionNamed(edition), fullBank(30));
+        QWidget *w = screenNamed(*session.trainer, screen);
+        const QList<QWidget *> controls = showEverything(w);
+
+        QCOMPARE(accessibleName(w), w->windowTitle().simplified());
+        QVERIFY(controls.size() >= 3);
+        QStringList unnamed;
+        for (QWidget *control : controls) {
+            QVERIFY2(control->isVisible(), qPrintable(describe(control)));
+            if (accessibleName(control).trimmed().isEmpty())
+                unnamed << describe(control);
+        }
+        QCOMPARE(unnamed, QStringList());
+
+        QList<QObject *> menus;
+        for (QMenuBar *bar : w->findChildren<QMenuBar *>())
+            menus << bar;
+        for (QMenu *menu : w->findChildren<QMenu *>())
+            menus << menu;
+        for (QObject *menu : menus) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
+            QVERIFY(face);
+            QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(menu->objectName()));
+            for (int i = 0; i < face->childCount(); ++i) {
+                QAccessibleInterface *entry = face->child(i);
+                if (entry->role() != QAccessible::Separator)
+                    QVERIFY2(!entry->text(QAccessible::Name).trimmed().isEmpty(),
+                             qPrintable(menu->objectName() + u" entry "_s + QString::number(i)));
+            }
+        }
+    }
+
+    // The names of the picture buttons and boxes, the boxes named by the label beside
+    // them (which differs between editions), and a few captions.
+    void namedAsDescribed_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const auto row = [](const char *edition, const char *screen, const char *control,
+                            const QString &name) {
+            QTest::addRow("%s %s %s", edition, screen, control)
+                << QString::fromLatin1(edition) << QString::fromLatin1(screen)
+                << QString::fromLatin1(control) << name;
+        };
+        row("ro", "main", "bitbtnOK", u"OK"_s);
+        row("ro", "main", "Memo1", u"Textul de bun venit"_s);
+        row("en", "menu", "Image1", u"Imaginea meniului"_s);
+        row("en", "menu", "Memo1", u"Instrucțiuni de operare"_s);
+        row("ro", "browser", "BitBtnPrimaFis", u"Prima întrebare"_s);
+        row("ro", "browser", "BitBtnInapoi", u"Întrebarea anterioară"_s);
+        row("en", "browser", "BitbtnInainte", u"Întrebarea următoare"_s);
+        row("en", "browser", "BitBtnUltimaFis", u"Ultima întrebare"_s);
+        row("ro", "browser", "DBImage1", u"Imaginea întrebării"_s);
+        row("ro", "browser", "DBMemo4", u"Varianta a)"_s);
+        row("en", "browser", "DBEdit1", u"Litera răspunsului corect"_s);
+        row("ro", "browser", "Inapoi", u"Înapoi"_s);
+        row("en", "test", "DBImage1", u"Imaginea întrebării"_s);
+        row("ro", "test", "BitBtnVerifSus", u"Rândul anterior"_s);
+        row("en", "test", "BitBtnVerifJos", u"Rândul următor"_s);
+        row("ro", "test", "edtNrInt", u"Numărul de întrebări rămase"_s);
+        row("en", "test", "edtNrInt", u"Numărul de întrebări"_s);
+        row("ro", "test", "PanTime1", u"Timpul rămas"_s);
+        row("en", "test", "Edit1", u"Răspuns Bun"_s);
+        row("ro", "test", "rdbtnB", u"b)"_s);
+        row("en", "test", "BitBtnVerificareTestare", u"Verificare Test"_s);
+    }
+    void namedAsDescribed()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        Session session(editionNamed(edition), fullBank(30));
+        QWidget *w = screenNamed(*session.trainer, screen)->findChild<QWidget *>(control);
+        QVERIFY(w);
+        QCOMPARE(accessibleName(w), name);
+    }
+
+    // Tab from the first control visits every control that takes the keyboard focus,
+    // each once, and comes back to the first: no text box keeps the Tab key, none is
+    // left out.
+    void tabGoesThroughEveryControl_data() { screens_data(); }
+    void tabGoesThroughEveryControl()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        Session session(editionNamed(edition), fullBank(30));
+        QWidget *w = screenNamed(*session.trainer, screen);
+        QList<QWidget *> focusable;
+        for (QWidget *control : showEverything(w))
+            if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled())
+                focusable << control;
+        QVERIFY(!focusable.isEmpty());
+
+        focusable.first()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(w->focusWidget(), focusable.first());
+        QStringList visited;
+        for (qsizetype i = 0; i < focusable.size(); ++i) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+            visited << w->focusWidget()->objectName();
+        }
+        QStringList expected;
+        for (const QWidget *control : focusable)
+            expected << control->objectName();
+        QCOMPARE(visited.last(), expected.first());
+        visited.sort();
+        expected.sort();
+        QCOMPARE(visited, expected);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,119 @@
+#include "Accessibility.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace accessibility {
+namespace {
+
+// Controls without a caption of their own, as "screen/control" (object names).
+const QHash<QString, QString> &descriptions()
+{
+    static const QHash<QString, QString> names = {
+        {u"frmMain/Image1"_s, u"Imaginea de bun venit"_s},
+        {u"frmMain/Memo1"_s, u"Textul de bun venit"_s},
+
+        {u"frmAlege/Image1"_s, u"Imaginea meniului"_s},
+        {u"frmAlege/Memo1"_s, u"Instrucțiuni de operare"_s},
+
+        {u"frmInv_Colreg/DBMemo1"_s, u"Întrebarea"_s},
+        {u"frmInv_Colreg/DBMemo4"_s, u"Varianta a)"_s},
+        {u"frmInv_Colreg/DBMemo3"_s, u"Varianta b)"_s},
+        {u"frmInv_Colreg/DBMemo2"_s, u"Varianta c)"_s},
+        {u"frmInv_Colreg/DBImage1"_s, u"Imaginea întrebării"_s},
+        {u"frmInv_Colreg/DBEdit1"_s, u"Litera răspunsului corect"_s},
+        {u"frmInv_Colreg/BitBtnPrimaFis"_s, u"Prima întrebare"_s},
+        {u"frmInv_Colreg/BitBtnInapoi"_s, u"Întrebarea anterioară"_s},
+        {u"frmInv_Colreg/BitbtnInainte"_s, u"Întrebarea următoare"_s},
+        {u"frmInv_Colreg/BitBtnUltimaFis"_s, u"Ultima întrebare"_s},
+
+        {u"frmColreg_Proc/Panel1"_s, u"Ceasul și întrebările rămase"_s},
+        {u"frmColreg_Proc/Panel2"_s, u"Scorul"_s},
+        {u"frmColreg_Proc/Panel3"_s, u"Răspunsul"_s},
+        {u"frmColreg_Proc/dbMIntreb"_s, u"Întrebarea"_s},
+        {u"frmColreg_Proc/DBMemo1"_s, u"Varianta a)"_s},
+        {u"frmColreg_Proc/dbMVarRaspB"_s, u"Varianta b)"_s},
+        {u"frmColreg_Proc/dbMVarRaspC"_s, u"Varianta c)"_s},
+        {u"frmColreg_Proc/DBImage1"_s, u"Imaginea întrebării"_s},
+        {u"frmColreg_Proc/edtRc1"_s, u"Răspunsuri corecte, în calculul procentului"_s},
+        {u"frmColreg_Proc/edtRcRi"_s, u"Răspunsuri date, în calculul procentului"_s},
+        {u"frmColreg_Proc/edtNota"_s, u"Nota"_s},
+        {u"frmColreg_Proc/BitBtnVerifSus"_s, u"Rândul anterior"_s},
+        {u"frmColreg_Proc/BitBtnVerifJos"_s, u"Rândul următor"_s},
+    };
+    return names;
+}
+
+// Boxes named by the label beside them, as "screen/control" -> that label's object name:
+// the label's text differs between the editions.
+const QHash<QString, QString> &labelsBeside()
+{
+    static const QHash<QString, QString> labels = {
+        {u"frmColreg_Proc/PanTime"_s, u"Label1"_s},
+        {u"frmColreg_Proc/PanTime1"_s, u"Label3"_s},
+        {u"frmColreg_Proc/edtNrInt"_s, u"Label2"_s},
+        {u"frmColreg_Proc/edtRi"_s, u"Label5"_s},
+        {u"frmColreg_Proc/EdtRc"_s, u"Label4"_s},
+        {u"frmColreg_Proc/edtRp"_s, u"Label6"_s},
+        {u"frmColreg_Proc/Edit1"_s, u"lblRb"_s},
+        {u"frmColreg_Proc/Edit2"_s, u"lblRR"_s},
+    };
+    return labels;
+}
+
+// A caption as read aloud: without the mnemonic marks and the padding spaces.
+QString spoken(QString caption)
+{
+    caption.replace(u"&&"_s, u"\u0001"_s);
+    caption.remove(u'&');
+    caption.replace(u'\u0001', u'&');
+    return caption.simplified();
+}
+
+QString nameFor(QWidget *screen, QWidget *control)
+{
+    const QString key = screen->objectName() + u'/' + control->objectName();
+    if (const auto it = descriptions().constFind(key); it != descriptions().cend())
+        return *it;
+    if (const auto it = labelsBeside().constFind(key); it != labelsBeside().cend()) {
+        if (const auto *label = screen->findChild<QLabel *>(*it))
+            return spoken(label->text());
+    }
+    if (const auto *button = qobject_cast<QAbstractButton *>(control))
+        return spoken(button->text());
+    if (const auto *label = qobject_cast<QLabel *>(control))
+        return spoken(label->text());
+    if (const auto *menu = qobject_cast<QMenu *>(control))
+        return spoken(menu->title());
+    if (qobject_cast<QMenuBar *>(control))
+        return u"Meniul principal"_s;
+    return {};
+}
+
+} // namespace
+
+void makeAccessible(QWidget *screen)
+{
+    if (screen->accessibleName().isEmpty())
+        screen->setAccessibleName(spoken(screen->windowTitle()));
+    const QList<QWidget *> controls = screen->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        if (control->accessibleName().isEmpty()) {
+            const QString name = nameFor(screen, control);
+            if (!name.isEmpty())
+                control->setAccessibleName(name);
+        }
+        if (auto *box = qobject_cast<QPlainTextEdit *>(control))
+            box->setTabChangesFocus(true);
+    }
+}
+
+} // namespace accessibility
