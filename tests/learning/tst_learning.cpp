@@ -82,6 +82,7 @@ private slots:
     void letterBoxVisibilityAcrossVisits();
     void oddRightLetterIsStoredAsTyped();
     void bankThatFailedToOpenReportsEveryArrow();
+    void tabOrder();
 };
 
 void TestLearning::moves_data()
@@ -301,6 +302,27 @@ void TestLearning::bankThatFailedToOpenReportsEveryArrow()
     }
     QVERIFY(browser->DBMemo1->toPlainText().isEmpty());
     QVERIFY(browser->DBMemo1->isReadOnly());
+}
+
+void TestLearning::tabOrder()
+{
+    for (const Edition *edition : {&edition_ro, &edition_en}) {
+        Session session(*edition, bankOf(u"three"_s));
+        TfrmInv_Colreg *browser = session.trainer->frmInv_Colreg;
+        const QStringList expected = {u"Inapoi"_s,        u"Terminat"_s,      u"DBMemo3"_s,
+                                      u"DBMemo2"_s,       u"BitBtnPrimaFis"_s, u"BitbtnInainte"_s,
+                                      u"BitBtnInapoi"_s,  u"BitBtnUltimaFis"_s, u"DBImage1"_s,
+                                      u"DBMemo4"_s,       u"DBMemo1"_s,       u"bitbtnVerific"_s,
+                                      u"DBEdit1"_s};
+        QStringList chain;
+        QWidget *w = browser->Inapoi;
+        do {
+            if (expected.contains(w->objectName()))
+                chain << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != browser->Inapoi && chain.size() < expected.size());
+        QCOMPARE(chain, expected);
+    }
 }
 
 QTEST_MAIN(TestLearning)
