@@ -1,0 +1,368 @@
+// The bank tool as the build and its users run it: build, check, dump, and the script
+// that installs a bank beside the programs without losing the user's edits.
+
+#include "BankFile.h"
+
+#include "../../data/PictureValue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(-1);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+Run tool(const QStringList &args)
+{
+    return run(QStringLiteral(COLREG_BANK_TOOL), args);
+}
+
+QString fixtures(const QString &name)
+{
+    return QStringLiteral(COLREG_TOOL_FIXTURES "/") + name;
+}
+
+QString banks(const QString &edition)
+{
+    return QStringLiteral(COLREG_BANKS "/") + edition;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Every row of the question table, every column, in number order.
+QList<QVariantList> questionRows(const QString &path)
+{
+    const BankFile bank(path, BankFile::Mode::ReadOnly);
+    QSqlQuery rows = bank.run(u"SELECT Nr_Intreb, Intrebare, Sol1, Sol2, Sol3, Poza, R1, R2, R3, "
+                              u"Rb FROM Intrebari ORDER BY Nr_Intreb"_s);
+    QList<QVariantList> result;
+    while (rows.next()) {
+        QVariantList row;
+        for (int i = 0; i < 10; ++i)
+            row << rows.value(i);
+        result << row;
+    }
+    return result;
+}
+
+} // namespace
+
+class TestBankTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shippedBank_data();
+    void shippedBank();
+    void faultsFound_data();
+    void faultsFound();
+    void pictureFilesStoredAsTheyAre();
+    void buildDumpBuild_data();
+    void buildDumpBuild();
+    void failedBuildLeavesNothing_data();
+    void failedBuildLeavesNothing();
+    void rebuildKeepsEditedBank();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+    QString m_small; // a good bank of five questions, numbers 0 to 4
+};
+
+void TestBankTool::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_small = path(u"small.mdb"_s);
+    const Run built = tool({u"build"_s, fixtures(u"small-bank"_s), m_small});
+    QVERIFY2(built.status == 0, qPrintable(built.err));
+}
+
+void TestBankTool::shippedBank_data()
+{
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("annex");
+
+    QTest::newRow("ro") << u"ro"_s << u"Regula"_s << u"Anexa"_s;
+    QTest::newRow("en") << u"en"_s << u"Rule"_s << u"Annex"_s;
+}
+
+void TestBankTool::shippedBank()
+{
+    QFETCH(QString, edition);
+    QFETCH(QString, rule);
+    QFETCH(QString, annex);
+
+    const QString file = path(edition + u".mdb"_s);
+    const Run built = tool({u"build"_s, banks(edition), file});
+    QVERIFY2(built.status == 0, qPrintable(built.err));
+    const Run checked = tool({u"check"_s, file, u"--edition"_s, edition});
+    QVERIFY2(checked.status == 0, qPrintable(checked.out + checked.err));
+    QVERIFY(checked.out.contains(u"No violations."_s));
+
+    const QList<QVariantList> rows = questionRows(file);
+    QCOMPARE(rows.size(), 275);
+    QHash<QString, int> letters;
+    QSet<QString> groups;
+    const QRegularExpression group(u"^(%1 \\d+|%2 (I|II|III|IV))\\b"_s.arg(rule, annex));
+    for (const QVariantList &row : rows) {
+        ++letters[row[9].toString()];
+        const QRegularExpressionMatch match = group.match(row[6].toString());
+        QVERIFY2(match.hasMatch(), qPrintable(row[6].toString()));
+        groups.insert(match.captured(1));
+    }
+    for (const QString &letter : {u"A"_s, u"B"_s, u"C"_s}) {
+        const double percent = 100.0 * letters.value(letter) / rows.size();
+        QVERIFY2(percent >= 30 && percent <= 37, qPrintable(letter + QString::number(percent)));
+    }
+    for (int n = 1; n <= 38; ++n)
+        QVERIFY2(groups.contains(u"%1 %2"_s.arg(rule).arg(n)), qPrintable(QString::number(n)));
+    for (const QString &numeral : {u"I"_s, u"II"_s, u"III"_s, u"IV"_s})
+        QVERIFY2(groups.contains(annex + u' ' + numeral), qPrintable(numeral));
+}
+
+void TestBankTool::faultsFound_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("good bank") << QStringList() << 0 << u"No violations."_s;
+    QTest::newRow("number missing") << QStringList{u"DELETE FROM Intrebari WHERE Nr_Intreb = 2"_s}
+                                    << 1 << u"question 2: missing from the bank"_s;
+    QTest::newRow("number twice")
+        << QStringList{u"CREATE TABLE Copy AS SELECT * FROM Intrebari"_s, u"DROP TABLE Intrebari"_s,
+                       u"ALTER TABLE Copy RENAME TO Intrebari"_s,
+                       u"INSERT INTO Intrebari SELECT * FROM Intrebari WHERE Nr_Intreb = 1"_s}
+        << 1 << u"question 1: stored 2 times"_s;
+    QTest::newRow("number as text")
+        << QStringList{u"CREATE TABLE Copy (Nr_Intreb, Intrebare, Sol1, Sol2, Sol3, Poza, R1, "
+                       u"R2, R3, Rb)"_s,
+                       u"INSERT INTO Copy SELECT * FROM Intrebari"_s, u"DROP TABLE Intrebari"_s,
+                       u"ALTER TABLE Copy RENAME TO Intrebari"_s,
+                       u"UPDATE Intrebari SET Nr_Intreb = '3' WHERE Nr_Intreb = 3"_s}
+        << 1 << u"question 3: Nr_Intreb \"3\" is not stored as a whole number"_s;
+    QTest::newRow("small letter")
+        << QStringList{u"UPDATE Intrebari SET Rb = 'a' WHERE Nr_Intreb = 3"_s} << 1
+        << u"question 3: Rb is \"a\""_s;
+    QTest::newRow("letter and space")
+        << QStringList{u"UPDATE Intrebari SET Rb = 'B ' WHERE Nr_Intreb = 1"_s} << 1
+        << u"question 1: Rb is \"B \""_s;
+    QTest::newRow("no letter")
+        << QStringList{u"UPDATE Intrebari SET Rb = NULL WHERE Nr_Intreb = 0"_s} << 1
+        << u"question 0: Rb is empty"_s;
+    QTest::newRow("picture not a bitmap")
+        << QStringList{u"UPDATE Intrebari SET Poza = X'FFD8FFE000104A464946' WHERE Nr_Intreb = 4"_s}
+        << 1 << u"question 4: Poza is neither empty nor a bitmap"_s;
+    QTest::newRow("bitmap cut short")
+        << QStringList{u"UPDATE Intrebari SET Poza = substr(Poza, 1, 40) WHERE Nr_Intreb = 1"_s}
+        << 1 << u"question 1: Poza is neither empty nor a bitmap"_s;
+    QTest::newRow("empty question")
+        << QStringList{u"UPDATE Intrebari SET Intrebare = '' WHERE Nr_Intreb = 2"_s} << 1
+        << u"question 2: Intrebare is empty"_s;
+    QTest::newRow("sheet missing")
+        << QStringList{u"DROP TABLE ManInt"_s} << 1 << u"the table ManInt is missing"_s;
+    QTest::newRow("sheet short") << QStringList{u"ALTER TABLE ManInt DROP COLUMN Rd"_s} << 1
+                                 << u"ManInt has 11 columns"_s;
+    QTest::newRow("sheet column renamed")
+        << QStringList{u"ALTER TABLE ManInt RENAME COLUMN R2 TO Remark"_s} << 1
+        << u"ManInt's column at position 8 is \"Remark\"; it must be R2"_s;
+    QTest::newRow("sheet not empty")
+        << QStringList{u"INSERT INTO ManInt (Nr_Intreb, Rb, Rd) VALUES (1, 'B', '?')"_s} << 1
+        << u"ManInt holds 1 rows"_s;
+    QTest::newRow("Studenti missing")
+        << QStringList{u"DROP TABLE Studenti"_s} << 1 << u"the table Studenti is missing"_s;
+    QTest::newRow("Rezultate missing")
+        << QStringList{u"DROP TABLE Rezultate"_s} << 1 << u"the table Rezultate is missing"_s;
+}
+
+void TestBankTool::faultsFound()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(int, status);
+    QFETCH(QString, report);
+
+    const QString file = path(QString::fromLatin1(QTest::currentDataTag()) + u".mdb"_s);
+    QFile::remove(file);
+    QVERIFY(QFile::copy(m_small, file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        const BankFile bank(file, BankFile::Mode::ReadWrite);
+        for (const QString &statement : statements)
+            bank.run(statement);
+    }
+    const QByteArray before = readAll(file);
+    const Run checked = tool({u"check"_s, file});
+    QCOMPARE(checked.status, status);
+    const QStringList lines = checked.out.split(u'\n');
+    QVERIFY2(lines.contains(report) ||
+                 std::any_of(lines.begin(), lines.end(),
+                             [&](const QString &line) { return line.startsWith(report); }),
+             qPrintable(checked.out + checked.err));
+    if (status != 0) // the fault and nothing else
+        QVERIFY2(checked.out.contains(u"1 violation(s)."_s), qPrintable(checked.out));
+    QCOMPARE(readAll(file), before); // opened read-only
+}
+
+// A picture file is stored byte for byte, behind the header when asked.
+void TestBankTool::pictureFilesStoredAsTheyAre()
+{
+    const QByteArray dot = readAll(fixtures(u"small-bank/pictures/dot.bmp"_s));
+    QVERIFY(dot.startsWith("BM"));
+    const QList<QVariantList> rows = questionRows(m_small);
+    QCOMPARE(rows.size(), 5);
+    QVERIFY(rows[0][5].isNull());
+    QVERIFY(picture_value::hasHeader(rows[1][5].toByteArray()));
+    QCOMPARE(rows[2][5].toByteArray(), dot);
+    QCOMPARE(rows[3][5].toByteArray(), picture_value::withHeader(dot));
+    QCOMPARE(rows[3][1].toString(), u"A question whose text starts on the line below, with a "
+                                    u"picture file behind\nthe picture header."_s);
+    QCOMPARE(rows[4][8].toString(), u"a remark,\non two lines"_s);
+}
+
+void TestBankTool::buildDumpBuild_data()
+{
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("small") << fixtures(u"small-bank"_s);
+    QTest::newRow("ro") << banks(u"ro"_s);
+    QTest::newRow("en") << banks(u"en"_s);
+}
+
+void TestBankTool::buildDumpBuild()
+{
+    QFETCH(QString, source);
+
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const QString first = path(tag + u"-first.mdb"_s), second = path(tag + u"-second.mdb"_s);
+    const QString dumped = path(tag + u"-dump"_s);
+    QCOMPARE(tool({u"build"_s, source, first}).status, 0);
+    const Run dump = tool({u"dump"_s, first, dumped});
+    QVERIFY2(dump.status == 0, qPrintable(dump.err));
+    const Run rebuilt = tool({u"build"_s, dumped, second});
+    QVERIFY2(rebuilt.status == 0, qPrintable(rebuilt.err));
+
+    const QList<QVariantList> before = questionRows(first), after = questionRows(second);
+    QCOMPARE(after.size(), before.size());
+    int pictures = 0;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        QCOMPARE(after[i], before[i]);
+        const QByteArray poza = before[i][5].toByteArray();
+        if (poza.isEmpty())
+            continue;
+        ++pictures;
+        const QString file =
+            u"%1/pictures/%2.bmp"_s.arg(dumped).arg(before[i][0].toInt(), 3, 10, QLatin1Char('0'));
+        QCOMPARE(readAll(file), picture_value::bitmapBytes(poza));
+    }
+    QVERIFY(pictures > 0);
+}
+
+void TestBankTool::failedBuildLeavesNothing_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("where");
+
+    QTest::newRow("fault in the text")
+        << QByteArray("answer: C") << QByteArray("answer: c") << u"small.txt:29: "_s;
+    QTest::newRow("picture file missing")
+        << QByteArray("picture-file: pictures/dot.bmp\nheader")
+        << QByteArray("picture-file: pictures/none.bmp\nheader") << u"small.txt:44: "_s;
+    QTest::newRow("picture file not a bitmap")
+        << QByteArray("picture-file: pictures/dot.bmp\n\n")
+        << QByteArray("picture-file: small.txt\n\n") << u"small.txt:32: "_s;
+}
+
+void TestBankTool::failedBuildLeavesNothing()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, where);
+
+    QTemporaryDir source, out;
+    QVERIFY(QDir().mkpath(source.filePath(u"pictures"_s)));
+    QVERIFY(QFile::copy(fixtures(u"small-bank/pictures/dot.bmp"_s),
+                        source.filePath(u"pictures/dot.bmp"_s)));
+    QByteArray text = readAll(fixtures(u"small-bank/small.txt"_s));
+    QVERIFY(text.contains(from));
+    writeAll(source.filePath(u"small.txt"_s), text.replace(from, to));
+
+    const Run built = tool({u"build"_s, source.path(), out.filePath(u"bank.mdb"_s)});
+    QCOMPARE(built.status, 1);
+    QVERIFY2(built.err.contains(where), qPrintable(built.err));
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The bank beside the programs is replaced only while it is the one the build put there.
+void TestBankTool::rebuildKeepsEditedBank()
+{
+    const QString fresh = path(u"install/fresh.mdb"_s), target = path(u"install/bin/Bank.mdb"_s);
+    QVERIFY(QDir().mkpath(path(u"install/bin"_s)));
+    const auto install = [&] {
+        return run(QStringLiteral(COLREG_CMAKE),
+                   {u"-DFRESH="_s + fresh, u"-DTARGET="_s + target,
+                    u"-DSTAMP="_s + path(u"install/installed.sha256"_s), u"-P"_s,
+                    QStringLiteral(COLREG_INSTALL_SCRIPT)});
+    };
+
+    writeAll(fresh, "first build");
+    QCOMPARE(install().status, 0);
+    QCOMPARE(readAll(target), QByteArray("first build")); // missing: installed
+
+    writeAll(fresh, "second build");
+    QCOMPARE(install().status, 0);
+    QCOMPARE(readAll(target), QByteArray("second build")); // unchanged: updated
+
+    writeAll(target, "second build, edited in the learning browser");
+    writeAll(fresh, "third build");
+    for (int time = 0; time < 2; ++time) {
+        const Run kept = install();
+        QCOMPARE(kept.status, 0);
+        QVERIFY2((kept.out + kept.err).contains(u"Kept"_s), qPrintable(kept.err));
+        QCOMPARE(readAll(target), QByteArray("second build, edited in the learning browser"));
+    }
+
+    QVERIFY(QFile::remove(target));
+    QCOMPARE(install().status, 0);
+    QCOMPARE(readAll(target), QByteArray("third build")); // deleted by the user: installed
+}
+
+QTEST_GUILESS_MAIN(TestBankTool)
+#include "tst_banktool.moc"

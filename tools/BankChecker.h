@@ -1,0 +1,28 @@
+#pragma once
+
+#include "BankCheck.h"
+
+#include <QString>
+
+#include <optional>
+
+// Checks a bank file against what the program needs of it: the four tables, every
+// number of the draw range once, right letters, pictures the picture box can show, and
+// an empty test sheet with its columns in their places. The file is opened read-only.
+namespace bank_checker {
+
+struct Range
+{
+    int first = 0;
+    int last = 0;
+    QString name; // e.g. "the ro edition"
+};
+
+// The draw range of an edition ("ro": 0 to 200, "en": 0 to 273), if it is one.
+std::optional<Range> editionRange(const QString &edition);
+
+// Without a range the numbers from 0 to the highest one found are checked.
+// Throws DataError when the file cannot be opened as a database.
+BankCheck check(const QString &path, const std::optional<Range> &range);
+
+} // namespace bank_checker

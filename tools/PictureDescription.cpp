@@ -1,0 +1,154 @@
+#include "PictureDescription.h"
+
+#include "../data/DataError.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <utility>
+
+using PD = PictureDescription;
+
+namespace {
+
+template <typename T> using Words = std::initializer_list<std::pair<const char *, T>>;
+
+const Words<PD::Time> timeWords = {{"night", PD::Time::Night}, {"day", PD::Time::Day}};
+
+const Words<PD::Vessel> vesselWords = {
+    {"power", PD::Vessel::Power},       {"sail", PD::Vessel::Sail},
+    {"fishing", PD::Vessel::Fishing},   {"tug", PD::Vessel::Tug},
+    {"pilot", PD::Vessel::Pilot},       {"dredger", PD::Vessel::Dredger},
+    {"seaplane", PD::Vessel::Seaplane}, {"air-cushion", PD::Vessel::AirCushion},
+    {"rowing", PD::Vessel::Rowing}};
+
+const Words<PD::Length> lengthWords = {
+    {"small", PD::Length::Small}, {"medium", PD::Length::Medium}, {"large", PD::Length::Large}};
+
+const Words<PD::Aspect> aspectWords = {{"ahead", PD::Aspect::Ahead},
+                                       {"starboard", PD::Aspect::Starboard},
+                                       {"port", PD::Aspect::Port},
+                                       {"astern", PD::Aspect::Astern}};
+
+const Words<PD::Light> lightWords = {{"masthead", PD::Light::Masthead},
+                                     {"masthead-aft", PD::Light::MastheadAft},
+                                     {"masthead-2", PD::Light::Masthead2},
+                                     {"masthead-3", PD::Light::Masthead3},
+                                     {"sidelights", PD::Light::Sidelights},
+                                     {"stern", PD::Light::Stern},
+                                     {"towing", PD::Light::Towing},
+                                     {"all-round-white", PD::Light::AllRoundWhite},
+                                     {"nuc", PD::Light::NotUnderCommand},
+                                     {"ram", PD::Light::RestrictedManoeuvre},
+                                     {"cbd", PD::Light::ConstrainedByDraught},
+                                     {"anchor", PD::Light::Anchor},
+                                     {"anchor-aft", PD::Light::AnchorAft},
+                                     {"aground", PD::Light::Aground},
+                                     {"trawling", PD::Light::Trawling},
+                                     {"fishing", PD::Light::Fishing},
+                                     {"pilot", PD::Light::Pilot},
+                                     {"sail-top", PD::Light::SailTop},
+                                     {"tricolour", PD::Light::Tricolour},
+                                     {"air-cushion", PD::Light::AirCushion},
+                                     {"special-flashing", PD::Light::SpecialFlashing},
+                                     {"mine-clearance", PD::Light::MineClearance},
+                                     {"obstruction-side", PD::Light::ObstructionSide},
+                                     {"pass-side", PD::Light::PassSide},
+                                     {"torch", PD::Light::Torch}};
+
+const Words<PD::Shape> shapeWords = {{"ball", PD::Shape::Ball},
+                                     {"two-balls", PD::Shape::TwoBalls},
+                                     {"three-balls", PD::Shape::ThreeBalls},
+                                     {"ball-diamond-ball", PD::Shape::BallDiamondBall},
+                                     {"cylinder", PD::Shape::Cylinder},
+                                     {"cone-down", PD::Shape::ConeDown},
+                                     {"cone-up", PD::Shape::ConeUp},
+                                     {"two-cones", PD::Shape::TwoCones},
+                                     {"diamond", PD::Shape::Diamond},
+                                     {"mine-balls", PD::Shape::MineBalls},
+                                     {"obstruction-side", PD::Shape::ObstructionSide},
+                                     {"pass-side", PD::Shape::PassSide}};
+
+const Words<PD::Flag> flagWords = {{"A", PD::Flag::A}};
+
+[[noreturn]] void fail(const QString &text)
+{
+    throw DataError(text);
+}
+
+// `noun` names one value in the message: "time", "light", ...
+template <typename T> T lookUp(const Words<T> &words, const QString &noun, const QString &value)
+{
+    QStringList known;
+    for (const auto &[word, item] : words) {
+        if (value == QLatin1String(word))
+            return item;
+        known << QString::fromLatin1(word);
+    }
+    fail(QStringLiteral("unknown %1 \"%2\" in the picture (known: %3)")
+             .arg(noun, value, known.join(QStringLiteral(", "))));
+}
+
+// A comma-separated list; each word once.
+template <typename T>
+QList<T> lookUpList(const Words<T> &words, const QString &key, const QString &value)
+{
+    QList<T> items;
+    const QString noun = key.chopped(1); // "lights" lists lights
+    for (const QString &word : value.split(u',')) {
+        const T item = lookUp(words, noun, word);
+        if (items.contains(item))
+            fail(QStringLiteral("\"%1\" is listed twice in the picture's %2").arg(word, key));
+        items << item;
+    }
+    return items;
+}
+
+// Applies one key=value word; returns false when the key is unknown.
+bool apply(PD &d, const QString &key, const QString &value)
+{
+    if (key == u"time")
+        d.time = lookUp(timeWords, key, value);
+    else if (key == u"vessel")
+        d.vessel = lookUp(vesselWords, key, value);
+    else if (key == u"length")
+        d.length = lookUp(lengthWords, key, value);
+    else if (key == u"aspect")
+        d.aspect = lookUp(aspectWords, key, value);
+    else if (key == u"lights")
+        d.lights = lookUpList(lightWords, key, value);
+    else if (key == u"shapes")
+        d.shapes = lookUpList(shapeWords, key, value);
+    else if (key == u"flags")
+        d.flags = lookUpList(flagWords, key, value);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+PictureDescription PictureDescription::parse(const QString &text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    PictureDescription d;
+    QSet<QString> seen;
+    for (const QString &word : text.split(blanks, Qt::SkipEmptyParts)) {
+        const qsizetype equals = word.indexOf(u'=');
+        if (equals <= 0 || equals == word.size() - 1)
+            fail(QStringLiteral("picture word \"%1\" is not key=value").arg(word));
+        const QString key = word.left(equals);
+        if (seen.contains(key))
+            fail(QStringLiteral("picture key \"%1\" is given twice").arg(key));
+        if (!apply(d, key, word.mid(equals + 1)))
+            fail(QStringLiteral("unknown picture key \"%1\" (known: time, vessel, length, "
+                                "aspect, lights, shapes, flags)")
+                     .arg(key));
+        seen.insert(key);
+    }
+    for (const char *required : {"time", "vessel", "aspect"}) {
+        if (!seen.contains(QLatin1String(required)))
+            fail(QStringLiteral("the picture has no %1= word").arg(QLatin1String(required)));
+    }
+    return d;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "PictureDescription.h"
+#include "VesselGeometry.h"
+
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+
+#include <optional>
+
+// Where the lights, shapes, masts and yards of a pictured vessel stand in the picture.
+// At night only the lights that the viewer can see from the aspect are placed (the arcs
+// of Rule 21); by day the shapes and the flag. Masts and yards are placed both times,
+// since the marks hang from them.
+class PictureLayout
+{
+public:
+    enum class Colour { White, Red, Green, Yellow };
+    struct Light
+    {
+        QPointF at;
+        Colour colour;
+        bool flashing = false;
+    };
+
+    enum class Glyph { Ball, Diamond, Cylinder, ConeUp, ConeDown };
+    struct Shape
+    {
+        QPointF at; // the centre
+        Glyph glyph;
+        double size; // the width; cylinders and diamonds are taller than wide
+    };
+
+    explicit PictureLayout(const PictureDescription &description);
+
+    const PictureDescription &description() const { return m_description; }
+    const VesselGeometry &geometry() const { return m_geometry; }
+    const QList<Light> &lights() const { return m_lights; }
+    const QList<Shape> &shapes() const { return m_shapes; }
+    const QList<QLineF> &spars() const { return m_spars; }
+    // Where code flag A's hoist meets its halyard, when she flies it.
+    std::optional<QPointF> flagAt() const { return m_flag; }
+
+private:
+    // Which way a light shines (Rule 21).
+    enum class Arc { AllRound, Forward, Starboard, Port, Aft };
+    struct Mount
+    {
+        double x, y, z;
+        Colour colour;
+        Arc arc = Arc::AllRound;
+        bool flashing = false;
+    };
+
+    void placeLights();
+    void placeTopPair();
+    void placeMastheadLights();
+    void placeSailLights();
+    void placeMineClearanceLights();
+    void placeSignalColumn();
+    void placeLowLights();
+    void placeSideColumns();
+    bool visible(Arc arc) const;
+    void addMount(const Mount &mount);
+    void addFore(double z, Colour colour, Arc arc = Arc::AllRound, bool flashing = false);
+    void placeAftMasthead();
+    void addSpar(double x1, double y1, double z1, double x2, double y2, double z2);
+    void addShape(double x, double y, double z, Glyph glyph);
+
+    void placeShapes();
+    QList<QList<Glyph>> shapeGroups() const;
+    double glyphHeight(Glyph glyph) const;
+    double glyphGap(const QList<Glyph> &group, int index) const;
+    double placeShapeColumn();
+    void placeSideShapes();
+    void placeFlag();
+
+    void placeMasts();
+    void addMast(double x, double top);
+    double foreHighest() const;
+
+    PictureDescription m_description;
+    VesselGeometry m_geometry;
+    QList<Mount> m_mounts;
+    double m_foreTop = 0; // highest mark on the fore mast
+    double m_aftTop = 0;  // highest mark on the after mast, 0 when unused
+    double m_shapeSize = 12;
+    QList<Light> m_lights;
+    QList<Shape> m_shapes;
+    QList<QLineF> m_spars;
+    std::optional<QPointF> m_flag;
+};

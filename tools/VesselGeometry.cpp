@@ -1,0 +1,102 @@
+#include "VesselGeometry.h"
+
+using PD = PictureDescription;
+
+VesselGeometry::VesselGeometry(const PictureDescription &description) : m_aspect(description.aspect)
+{
+    setLength(description.length);
+    setRig(description.vessel, description.length);
+}
+
+QPointF VesselGeometry::at(double x, double y, double z) const
+{
+    const double centre = width / 2.0;
+    double across = 0;
+    switch (m_aspect) {
+    case PD::Aspect::Ahead:
+        across = -y * halfBeam; // her starboard side on the viewer's left
+        break;
+    case PD::Aspect::Astern:
+        across = y * halfBeam;
+        break;
+    case PD::Aspect::Starboard:
+        across = x * halfLength; // bow to the viewer's right
+        break;
+    case PD::Aspect::Port:
+        across = -x * halfLength;
+        break;
+    }
+    return {centre + across, waterline - z};
+}
+
+bool VesselGeometry::sideOn() const
+{
+    return m_aspect == PD::Aspect::Starboard || m_aspect == PD::Aspect::Port;
+}
+
+void VesselGeometry::setLength(PD::Length length)
+{
+    switch (length) {
+    case PD::Length::Small:
+        halfLength = 36, halfBeam = 15, scale = 0.6;
+        break;
+    case PD::Length::Medium:
+        halfLength = 60, halfBeam = 25, scale = 1.0;
+        break;
+    case PD::Length::Large:
+        halfLength = 78, halfBeam = 32, scale = 1.25;
+        break;
+    }
+}
+
+// Proportions per kind of vessel, drawn at medium size and scaled.
+void VesselGeometry::setRig(PD::Vessel vessel, PD::Length length)
+{
+    const bool large = length == PD::Length::Large;
+    const bool small = length == PD::Length::Small;
+    double deck = 14, rise = 5, houseHeight = 22, top = 84;
+    switch (vessel) {
+    case PD::Vessel::Power:
+    case PD::Vessel::Dredger:
+    case PD::Vessel::Pilot:
+        bridgeAft = large ? -0.8 : -0.35;
+        bridgeFore = large ? -0.48 : 0.05;
+        foreMastX = large ? 0.45 : (small ? -0.05 : 0.25);
+        hasAftMast = large;
+        aftMastX = large ? -0.62 : -0.55;
+        break;
+    case PD::Vessel::Tug:
+        bridgeAft = -0.05, bridgeFore = 0.4, houseHeight = 26, deck = 12, rise = 7;
+        foreMastX = 0.2, aftMastX = -0.35, hasAftMast = large, top = 80;
+        break;
+    case PD::Vessel::Fishing:
+        bridgeAft = 0.1, bridgeFore = 0.45, houseHeight = 20, deck = 12, rise = 7;
+        foreMastX = 0.55, aftMastX = -0.35, hasAftMast = true, top = 78;
+        break;
+    case PD::Vessel::Sail:
+        bridgeAft = -0.45, bridgeFore = -0.05, houseHeight = 7, deck = 10, rise = 4;
+        foreMastX = 0.12, top = 150;
+        break;
+    case PD::Vessel::AirCushion:
+        bridgeAft = -0.7, bridgeFore = 0.6, houseHeight = 16, deck = 10, rise = 2;
+        foreMastX = 0.2, top = 56, aftMastX = -0.45, hasAftMast = large;
+        break;
+    case PD::Vessel::Seaplane:
+        bridgeAft = -0.6, bridgeFore = 0.7, houseHeight = 14, deck = 8, rise = 0;
+        foreMastX = 0.0, top = 34, hasMast = false;
+        break;
+    case PD::Vessel::Rowing:
+        bridgeAft = 0, bridgeFore = 0, houseHeight = 0, deck = 6, rise = 3;
+        top = 20, hasMast = false;
+        break;
+    }
+    freeboard = deck * scale;
+    bowRise = rise * scale;
+    house = houseHeight * scale;
+    foreTop = top * scale;
+    aftTop = foreTop + 30 * scale;
+    const bool bowLanterns = small || vessel == PD::Vessel::Sail || vessel == PD::Vessel::Rowing;
+    sidelightX = bowLanterns ? 0.75 : bridgeFore;
+    sidelightY = bowLanterns ? 0.5 : 1.05;
+    sidelightZ = bowLanterns ? freeboard + bowRise : freeboard + house * 0.75;
+}
