@@ -9,6 +9,7 @@ packages=(
     fonts-liberation
     xvfb xauth
     sqlite3
+    desktop-file-utils appstream
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #include "Accessibility.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
@@ -53,7 +54,8 @@ const QHash<QString, QString> &descriptions()
 }
 
 // Boxes named by the label beside them, as "screen/control" -> that label's object name:
-// the label's text differs between the editions.
+// the label's text differs between the editions. A text box says its text as its value;
+// a label showing a value (the clock, the time left) says it after its name.
 const QHash<QString, QString> &labelsBeside()
 {
     static const QHash<QString, QString> labels = {
@@ -78,12 +80,56 @@ QString spoken(QString caption)
     return caption.simplified();
 }
 
+// A label that shows a value: its name is the name it was given followed by the text it
+// shows now, so the clock is read with its time.
+const char valueLabelProperty[] = "accessibleNameWithValue";
+
+class ValueLabel : public QAccessibleWidget
+{
+public:
+    explicit ValueLabel(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString name = widget()->accessibleName();
+        const QString value = static_cast<const QLabel *>(widget())->text().simplified();
+        if (t == QAccessible::Value)
+            return value;
+        if (t == QAccessible::Name && !value.isEmpty() && value != name)
+            return name + u": "_s + value;
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *valueLabels(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<QLabel *>(object);
+    if (label && label->property(valueLabelProperty).toBool())
+        return new ValueLabel(label);
+    return nullptr;
+}
+
+void showValueAfterName(QLabel *label)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(valueLabels);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    label->setProperty(valueLabelProperty, true);
+    // An interface made before (while its text was set) gives way to the new kind.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(label))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 QString nameFor(QWidget *screen, QWidget *control)
 {
     const QString key = screen->objectName() + u'/' + control->objectName();
     if (const auto it = descriptions().constFind(key); it != descriptions().cend())
         return *it;
     if (const auto it = labelsBeside().constFind(key); it != labelsBeside().cend()) {
+        if (auto *valueLabel = qobject_cast<QLabel *>(control))
+            showValueAfterName(valueLabel);
         if (const auto *label = screen->findChild<QLabel *>(*it))
             return spoken(label->text());
     }
@@ -98,6 +144,16 @@ QString nameFor(QWidget *screen, QWidget *control)
     return {};
 }
 
+// A control on the screen, or one of its menus; not a control of another screen the
+// screen owns.
+bool isOn(QWidget *screen, QWidget *control)
+{
+    for (QWidget *w = control; w && w != screen; w = w->parentWidget())
+        if (w->isWindow() && !qobject_cast<QMenu *>(w))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void makeAccessible(QWidget *screen)
@@ -106,6 +162,8 @@ void makeAccessible(QWidget *screen)
         screen->setAccessibleName(spoken(screen->windowTitle()));
     const QList<QWidget *> controls = screen->findChildren<QWidget *>();
     for (QWidget *control : controls) {
+        if (!isOn(screen, control))
+            continue;
         if (control->accessibleName().isEmpty()) {
             const QString name = nameFor(screen, control);
             if (!name.isEmpty())

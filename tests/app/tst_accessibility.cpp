@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -43,13 +44,14 @@ QString accessibleName(QObject *object)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
+// The toolkit's own parts of a control: a text box's viewport and scroll bars, the menu
+// bar's overflow button and its menu.
 bool isInnerPart(const QWidget *widget, const QWidget *screen)
 {
-    if (widget->objectName().startsWith(u"qt_"))
-        return true;
-    for (const QWidget *p = widget->parentWidget(); p && p != screen; p = p->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea *>(p))
-            return true; // a text box's viewport and scroll bars
+    for (const QWidget *p = widget; p && p != screen; p = p->parentWidget())
+        if (p->objectName().startsWith(u"qt_") ||
+            (p != widget && qobject_cast<const QAbstractScrollArea *>(p)))
+            return true;
     return false;
 }
 
@@ -59,8 +61,8 @@ QList<QWidget *> controlsOf(QWidget *screen)
 {
     QList<QWidget *> controls;
     for (QWidget *w : screen->findChildren<QWidget *>()) {
-        if (w->isWindow() || isInnerPart(w, screen))
-            continue;
+        if (w->window() != screen || isInnerPart(w, screen))
+            continue; // another window: a menu, or another screen owned by this one
         if (w->metaObject() == &QWidget::staticMetaObject && w->objectName().isEmpty())
             continue;
         controls << w;
@@ -123,14 +125,21 @@ private slots:
         QCOMPARE(unnamed, QStringList());
 
         QList<QObject *> menus;
-        for (QMenuBar *bar : w->findChildren<QMenuBar *>())
+        QList<QMenu *> overflow; // the toolkit's menu for entries the bar has no room for
+        for (QMenuBar *bar : w->findChildren<QMenuBar *>()) {
             menus << bar;
+            for (auto *button : bar->findChildren<QToolButton *>(u"qt_menubar_ext_button"_s))
+                overflow << button->menu();
+        }
         for (QMenu *menu : w->findChildren<QMenu *>())
-            menus << menu;
+            if (!overflow.contains(menu))
+                menus << menu;
         for (QObject *menu : menus) {
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
             QVERIFY(face);
-            QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(menu->objectName()));
+            QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(QString::fromLatin1(menu->metaObject()->className()) + u' ' +
+                               menu->objectName()));
             for (int i = 0; i < face->childCount(); ++i) {
                 QAccessibleInterface *entry = face->child(i);
                 if (entry->role() != QAccessible::Separator)
@@ -186,6 +195,37 @@ private slots:
         QWidget *w = screenNamed(*session.trainer, screen)->findChild<QWidget *>(control);
         QVERIFY(w);
         QCOMPARE(accessibleName(w), name);
+    }
+
+    // The clock and the time left are read with their name and the value they show now;
+    // the output boxes have their text as their value.
+    void valuesAreReadWithTheirName_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("ro clock") << u"ro"_s << u"PanTime"_s << u"10:05:00"_s << u"Ora: 10:05:00"_s;
+        QTest::addRow("en clock") << u"en"_s << u"PanTime"_s << u"23:59:59"_s << u"Ora: 23:59:59"_s;
+        QTest::addRow("ro minutes") << u"ro"_s << u"PanTime1"_s << u"25 min"_s << u"Timpul rămas: 25 min"_s;
+        QTest::addRow("en minutes empty") << u"en"_s << u"PanTime1"_s << QString() << u"Timpul rămas"_s;
+        QTest::addRow("ro correct answers") << u"ro"_s << u"EdtRc"_s << u"7"_s << u"Răspunsuri corecte"_s;
+        QTest::addRow("en grade") << u"en"_s << u"edtNota"_s << u"9"_s << u"Nota"_s;
+    }
+    void valuesAreReadWithTheirName()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, control);
+        QFETCH(QString, shown);
+        QFETCH(QString, name);
+        Session session(editionNamed(edition), fullBank(30));
+        QWidget *w = session.trainer->frmColreg_Proc->findChild<QWidget *>(control);
+        QVERIFY(w);
+        QMetaObject::invokeMethod(w, "setText", Q_ARG(QString, shown));
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QCOMPARE(face->text(QAccessible::Value), shown);
     }
 
     // Tab from the first control visits every control that takes the keyboard focus,
