@@ -36,7 +36,7 @@ TfrmMain::TfrmMain(const Edition &edition, const QString &programFolder)
     bitbtnOK->setFont(screens::msSansSerif(19, true));
     screens::setTextColour(bitbtnOK, Qt::blue);
     bitbtnOK->setIcon(resources::doorIcon());
-    connect(bitbtnOK, &QPushButton::clicked, this, handler::guard([this] { bitbtnOKClick(); }));
+    handler::onClick(bitbtnOK, this, &TfrmMain::bitbtnOKClick);
 
     FormCreate(programFolder);
     accessibility::makeAccessible(this);

@@ -120,16 +120,13 @@ void TfrmInv_Colreg::makeControls()
 
 void TfrmInv_Colreg::connectHandlers()
 {
-    const auto on = [this](QPushButton *button, void (TfrmInv_Colreg::*click)()) {
-        connect(button, &QPushButton::clicked, this, handler::guard([this, click] { (this->*click)(); }));
-    };
-    on(bitbtnVerific, &TfrmInv_Colreg::bitbtnVerificClick);
-    on(BitbtnInainte, &TfrmInv_Colreg::BitbtnInainteClick);
-    on(BitBtnInapoi, &TfrmInv_Colreg::BitBtnInapoiClick);
-    on(BitBtnPrimaFis, &TfrmInv_Colreg::BitBtnPrimaFisClick);
-    on(BitBtnUltimaFis, &TfrmInv_Colreg::BitBtnUltimaFisClick);
-    on(Inapoi, &TfrmInv_Colreg::InapoiClick);
-    on(Terminat, &TfrmInv_Colreg::TerminatClick);
+    handler::onClick(bitbtnVerific, this, &TfrmInv_Colreg::bitbtnVerificClick);
+    handler::onClick(BitbtnInainte, this, &TfrmInv_Colreg::BitbtnInainteClick);
+    handler::onClick(BitBtnInapoi, this, &TfrmInv_Colreg::BitBtnInapoiClick);
+    handler::onClick(BitBtnPrimaFis, this, &TfrmInv_Colreg::BitBtnPrimaFisClick);
+    handler::onClick(BitBtnUltimaFis, this, &TfrmInv_Colreg::BitBtnUltimaFisClick);
+    handler::onClick(Inapoi, this, &TfrmInv_Colreg::InapoiClick);
+    handler::onClick(Terminat, this, &TfrmInv_Colreg::TerminatClick);
 }
 
 void TfrmInv_Colreg::setTabOrder()

@@ -148,8 +148,8 @@ QWidget *TfrmColreg_Proc::makeScorePanel()
     grid->addWidget(edtRp, 2, 1);
     grid->addWidget(Label13, 3, 0, 1, 2);
     auto *sentence = new QHBoxLayout;
-    for (QWidget *part : {static_cast<QWidget *>(edtRc1), static_cast<QWidget *>(Label14),
-                          static_cast<QWidget *>(edtRcRi), static_cast<QWidget *>(Label15)})
+    const QList<QWidget *> parts = {edtRc1, Label14, edtRcRi, Label15};
+    for (QWidget *part : parts)
         sentence->addWidget(part);
     grid->addLayout(sentence, 4, 0, 1, 2);
     return Panel2;
@@ -222,38 +222,29 @@ QWidget *TfrmColreg_Proc::makeBottomRow()
     screens::setTextColour(Edit1, Qt::red);
     lblRR = label(u"lblRR"_s, u"Răspuns dat"_s);
     Edit2 = outputBox(u"Edit2"_s);
-    for (QWidget *w : {static_cast<QWidget *>(makeAnswerPanel()), static_cast<QWidget *>(Inapoi),
-                       static_cast<QWidget *>(Terminat), static_cast<QWidget *>(Button1),
-                       static_cast<QWidget *>(edtNota),
-                       static_cast<QWidget *>(BitBtnVerificareTestare),
-                       static_cast<QWidget *>(BitBtnVerifSus), static_cast<QWidget *>(BitBtnVerifJos),
-                       static_cast<QWidget *>(lblRb), static_cast<QWidget *>(Edit1),
-                       static_cast<QWidget *>(lblRR), static_cast<QWidget *>(Edit2)})
-        row->addWidget(w);
+    const QList<QWidget *> controls = {makeAnswerPanel(), Inapoi, Terminat, Button1, edtNota,
+                                       BitBtnVerificareTestare, BitBtnVerifSus, BitBtnVerifJos,
+                                       lblRb, Edit1, lblRR, Edit2};
+    for (QWidget *control : controls)
+        row->addWidget(control);
     row->addStretch();
-    for (QWidget *hidden : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(edtNota),
-                            static_cast<QWidget *>(BitBtnVerifSus),
-                            static_cast<QWidget *>(BitBtnVerifJos), static_cast<QWidget *>(lblRb),
-                            static_cast<QWidget *>(Edit1), static_cast<QWidget *>(lblRR),
-                            static_cast<QWidget *>(Edit2)})
-        hidden->hide();
+    const QList<QWidget *> hiddenAtStart = {Button1, edtNota, BitBtnVerifSus, BitBtnVerifJos,
+                                            lblRb,   Edit1,   lblRR,          Edit2};
+    for (QWidget *control : hiddenAtStart)
+        control->hide();
     return rowWidget;
 }
 
 void TfrmColreg_Proc::connectHandlers()
 {
-    const auto on = [this](QPushButton *b, void (TfrmColreg_Proc::*click)()) {
-        connect(b, &QPushButton::clicked, this,
-                handler::guard([this, click] { (this->*click)(); }));
-    };
-    on(btnStart, &TfrmColreg_Proc::btnStartClick);
-    on(bitbtnUrmat, &TfrmColreg_Proc::bitbtnUrmatClick);
-    on(Button1, &TfrmColreg_Proc::Button1Click);
-    on(BitBtnVerificareTestare, &TfrmColreg_Proc::BitBtnVerificareTestareClick);
-    on(BitBtnVerifSus, &TfrmColreg_Proc::BitBtnVerifSusClick);
-    on(BitBtnVerifJos, &TfrmColreg_Proc::BitBtnVerifJosClick);
-    on(Inapoi, &TfrmColreg_Proc::InapoiClick);
-    on(Terminat, &TfrmColreg_Proc::TerminatClick);
+    handler::onClick(btnStart, this, &TfrmColreg_Proc::btnStartClick);
+    handler::onClick(bitbtnUrmat, this, &TfrmColreg_Proc::bitbtnUrmatClick);
+    handler::onClick(Button1, this, &TfrmColreg_Proc::Button1Click);
+    handler::onClick(BitBtnVerificareTestare, this, &TfrmColreg_Proc::BitBtnVerificareTestareClick);
+    handler::onClick(BitBtnVerifSus, this, &TfrmColreg_Proc::BitBtnVerifSusClick);
+    handler::onClick(BitBtnVerifJos, this, &TfrmColreg_Proc::BitBtnVerifJosClick);
+    handler::onClick(Inapoi, this, &TfrmColreg_Proc::InapoiClick);
+    handler::onClick(Terminat, this, &TfrmColreg_Proc::TerminatClick);
 }
 
 void TfrmColreg_Proc::bindSheet()

@@ -167,11 +167,9 @@ void TfrmColreg_Proc::BitBtnVerificareTestareClick()
 {
     for (QWidget *working : {Panel1, Panel2, Panel3})
         working->hide();
-    for (QWidget *review : {static_cast<QWidget *>(BitBtnVerifSus),
-                            static_cast<QWidget *>(BitBtnVerifJos), static_cast<QWidget *>(Edit1),
-                            static_cast<QWidget *>(Edit2), static_cast<QWidget *>(lblRb),
-                            static_cast<QWidget *>(lblRR)})
-        review->show();
+    const QList<QWidget *> review = {BitBtnVerifSus, BitBtnVerifJos, Edit1, Edit2, lblRb, lblRR};
+    for (QWidget *control : review)
+        control->show();
     Edit1->clear();
     Edit2->clear();
     m_frmMain.tblTest.first();

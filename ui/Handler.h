@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractButton>
+
 #include <functional>
 #include <utility>
 
@@ -14,6 +16,14 @@ template <typename F>
 auto guard(F &&body)
 {
     return [body = std::forward<F>(body)](auto &&...) { run(body); };
+}
+
+// Runs a screen's click handler, guarded, whenever the button is clicked.
+template <typename Screen>
+void onClick(QAbstractButton *button, Screen *screen, void (Screen::*click)())
+{
+    QObject::connect(button, &QAbstractButton::clicked, screen,
+                     guard([screen, click] { (screen->*click)(); }));
 }
 
 } // namespace handler
