@@ -20,8 +20,10 @@ void request()
         action()();
         return;
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                              Qt::QueuedConnection);
+    // exit(), not quit(): quit() first asks every window to close, and the welcome
+    // screen answers a close by asking for the end again, for ever.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void setAction(std::function<void()> newAction)

@@ -47,8 +47,6 @@ void TestProgramEnd::everyWayEndsTheProgram()
         }
     }
     qInfo("ended: %s; still running: %s", qPrintable(ended.join(u", ")), qPrintable(running.join(u", ")));
-    QEXPECT_FAIL("", "program_end::request() calls QCoreApplication::quit(), which asks every "
-                     "window to close; the welcome screen refuses and asks again, for ever", Abort);
     QVERIFY2(running.isEmpty(), qPrintable(u"still running after the request: "_s + running.join(u", ")));
     QCOMPARE(ended, ways);
 }
