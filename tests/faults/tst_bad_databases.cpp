@@ -62,11 +62,14 @@ private:
     bool m_held = false;
 };
 
-// A bank of twelve questions with small pictures.
+// A bank of the Romanian draw range (0 to 200) and one question more, 201, which no test
+// draws: its picture is the one damaged, reached by the browser's "last" arrow.
+constexpr int damagedQuestion = 201;
+
 void writeBank(const QString &path)
 {
     QList<fixtures::Question> questions;
-    for (int n = 0; n < 12; ++n)
+    for (int n = 0; n <= damagedQuestion; ++n)
         questions.append({n, u"Question %1"_s.arg(n), QString(QChar(u'A' + n % 3)),
                           fixtures::bmp(Qt::GlobalColor(Qt::red + n % 6), 8, 6)});
     fixtures::writeBank(path, questions);
@@ -151,17 +154,17 @@ void damage(const QString &kind, const QString &path, Locker &locker)
     }
     const QByteArray small = fixtures::bmp(Qt::green, 8, 6);
     if (kind == u"Poza of 50 MB, not a bitmap")
-        return setPicture(path, 1, "BM" + QByteArray(50 * 1024 * 1024, '\x7f'));
+        return setPicture(path, damagedQuestion, "BM" + QByteArray(50 * 1024 * 1024, '\x7f'));
     if (kind == u"Poza of 50 MB, a bitmap")
-        return setPicture(path, 1, bigBitmap(4096, 4266)); // 4096 * 3 * 4266 bytes: 50 MB
+        return setPicture(path, damagedQuestion, bigBitmap(4096, 4266)); // 4096 * 3 * 4266 bytes: 50 MB
     if (kind == u"BMP whose header lies about its size")
-        return setPicture(path, 1, withField(withField(small, 18, 40000), 22, 40000));
+        return setPicture(path, damagedQuestion, withField(withField(small, 18, 40000), 22, 40000));
     if (kind == u"BMP whose header lies about where its pixels are")
-        return setPicture(path, 1, withField(small, 10, 1 << 30));
+        return setPicture(path, damagedQuestion, withField(small, 10, 1 << 30));
     if (kind == u"BMP cut short of its pixel rows")
-        return setPicture(path, 1, withField(withField(small, 18, 600), 22, 400));
+        return setPicture(path, damagedQuestion, withField(withField(small, 18, 600), 22, 400));
     if (kind == u"picture header that lies about the length")
-        return setPicture(path, 1, withField(picture_value::withHeader(small), 4, small.size() + 1));
+        return setPicture(path, damagedQuestion, withField(picture_value::withHeader(small), 4, small.size() + 1));
     if (kind == u"read-only file (chmod)")
         return void(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     if (kind == u"locked for writing by another program")
@@ -203,13 +206,13 @@ void act(Trainer &t, const QString &action)
     TfrmColreg_Proc *test = t.frmColreg_Proc;
     if (action == u"arrow") {
         menu(t, "Invatare1");
+        browser->BitBtnUltimaFis->click();
+    } else if (action == u"next arrow") {
+        menu(t, "Invatare1");
         browser->BitbtnInainte->click();
     } else if (action == u"back arrow") {
         menu(t, "Invatare1");
         browser->BitBtnInapoi->click();
-    } else if (action == u"last") {
-        menu(t, "Invatare1");
-        browser->BitBtnUltimaFis->click();
     } else if (action == u"Start") {
         menu(t, "estarecapreciereprocentual1");
         test->btnStart->click();
@@ -291,8 +294,8 @@ void TestBadDatabases::oneClearErrorBox()
     if (kind == u"read-only connection")
         QSqlQuery(t.frmMain->conColreg.database()).exec(u"PRAGMA query_only = 1"_s);
 
-    // Start-up, then the first reading (an arrow in the browser), then the first writing
-    // (Start), up to the first error box.
+    // Start-up, then the first reading (the browser's "last" arrow), then the first
+    // writing (Start), up to the first error box.
     QString failedAt = errorBoxes(recorder) ? u"start-up"_s : u"none"_s;
     for (const QString action : {u"arrow"_s, u"Start"_s}) {
         if (failedAt != u"none" || (failsAt == u"none" && action == u"Start"))
@@ -319,7 +322,7 @@ void TestBadDatabases::oneClearErrorBox()
     // The program goes on: every later action opens at most one error box, and the
     // welcome screen stays.
     locker.release();
-    for (const QString action : {u"arrow"_s, u"back arrow"_s, u"last"_s, u"Start"_s,
+    for (const QString action : {u"next arrow"_s, u"back arrow"_s, u"arrow"_s, u"Start"_s,
                                  u"confirm"_s, u"cleanup"_s, u"Start"_s, u"cleanup"_s}) {
         const int before = errorBoxes(recorder);
         act(t, action);

@@ -205,8 +205,12 @@ int main(int argc, char **argv)
         std::getline(std::cin, line);
         driver.browseOnce();
     }
-    for (int done = 0; operations == 0 || done < operations; ++done)
+    // After each operation the events it posted are handled, as the program's event loop
+    // handles them between two clicks; left queued, they would pile up for ever.
+    for (int done = 0; operations == 0 || done < operations; ++done) {
         driver.step();
+        QCoreApplication::processEvents();
+    }
     say(u"done %1 %2"_s.arg(operations).arg(errors));
     return 0;
 }
