@@ -3,6 +3,7 @@
 #include "DataError.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QtEndian>
 
 namespace picture_value {
@@ -14,6 +15,50 @@ constexpr quint16 headerType = 0x0100;
 [[noreturn]] void invalid()
 {
     throw DataError(QStringLiteral("Bitmap image is not valid"));
+}
+
+// A read-only buffer that notes when its reader asks for bytes beyond its end. Qt's BMP
+// reader stops quietly at the end of a bitmap cut short and keeps the rows it never read;
+// such a bitmap is refused here instead.
+class WholeBuffer : public QBuffer
+{
+public:
+    explicit WholeBuffer(const QByteArray &bytes)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered); // reads as asked, no read-ahead
+    }
+    bool cutShort() const { return m_cutShort; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 read = QBuffer::readData(data, maxSize);
+        m_cutShort = m_cutShort || read < maxSize;
+        return read;
+    }
+
+private:
+    bool m_cutShort = false;
+};
+
+// A cleared image of the size and format the reader announces, within the reader's own
+// allocation limit; a null image otherwise (the reader then makes its own, or refuses).
+// Run-length bitmaps may skip pixels, which the reader never writes: they stay blank
+// instead of showing leftover memory.
+QImage blankImage(QImageReader &reader)
+{
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    if (size.isEmpty() || format == QImage::Format_Invalid)
+        return {};
+    const qint64 bytes = qint64(size.width()) * size.height() *
+                         QImage::toPixelFormat(format).bitsPerPixel() / 8;
+    if (bytes > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
+        return {};
+    QImage image(size, format);
+    image.fill(0);
+    return image;
 }
 
 } // namespace
@@ -50,8 +95,10 @@ QImage decode(const QByteArray &value)
     const QByteArray bitmap = bitmapBytes(value);
     if (!bitmap.startsWith("BM"))
         invalid();
-    QImage image;
-    if (!image.loadFromData(bitmap, "BMP"))
+    WholeBuffer buffer(bitmap);
+    QImageReader reader(&buffer, "BMP");
+    QImage image = blankImage(reader);
+    if (!reader.read(&image) || buffer.cutShort())
         invalid();
     return image;
 }

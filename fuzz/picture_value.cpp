@@ -1,9 +1,7 @@
 // The picture value as the picture box reads it from "Poza": any bytes either decode to
-// an image or raise DataError, and the 8-byte picture header never changes what is shown.
-// picture_value::decode shows leftover memory for some damaged bitmaps (see
-// WholeDecode.h); the same bytes must give the same picture every time they are read,
-// which is asked here of the reading WholeDecode.h proposes.
-#include "WholeDecode.h"
+// an image or raise DataError, the 8-byte picture header never changes what is shown, and
+// the same bytes give the same picture every time they are read (a damaged bitmap must
+// never show leftover memory).
 #include "data/DataError.h"
 #include "data/PictureValue.h"
 
@@ -26,16 +24,6 @@ QImage decodeOrNull(Decode decode, const QByteArray &value, bool &refused)
         refused = true;
         return {};
     }
-}
-
-QImage wholeDecode(const QByteArray &value)
-{
-    if (value.isEmpty())
-        return {};
-    const QByteArray bitmap = picture_value::bitmapBytes(value);
-    if (!bitmap.startsWith("BM"))
-        throw DataError(QStringLiteral("Bitmap image is not valid"));
-    return whole_decode::decodeBitmap(bitmap);
 }
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
@@ -67,14 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!picture_value::hasHeader(framed) || picture_value::bitmapBytes(framed) != bitmap)
         std::abort();
 
-    // The whole reading: the value behind a header (read a second time) shows exactly
-    // what the bare value shows, and it refuses whatever the program's reading refuses.
-    bool wholeRefused = false, framedRefused = false;
-    const QImage whole = decodeOrNull(wholeDecode, value, wholeRefused);
-    const QImage framedWhole = decodeOrNull(wholeDecode, framed, framedRefused);
-    if (!value.isEmpty() && (framedRefused != wholeRefused || framedWhole != whole))
-        std::abort();
-    if (refused && !wholeRefused)
+    // The value behind a header (read a second time) shows exactly what the bare value
+    // shows, and is refused exactly when the bare value is.
+    bool framedRefused = false;
+    const QImage framedImage = decodeOrNull(picture_value::decode, framed, framedRefused);
+    if (!value.isEmpty() && (framedRefused != refused || framedImage != image))
         std::abort();
     return 0;
 }

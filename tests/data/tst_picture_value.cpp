@@ -21,6 +21,36 @@ QByteArray header(quint16 count, quint16 type, quint32 length)
     return bytes;
 }
 
+// A 4×2 bitmap of 8 bits per pixel, run-length coded, palette blue and red, whose runs
+// are given: the bottom row starts with two red pixels and the rest is skipped.
+QByteArray runLengthBitmap()
+{
+    const QByteArray runs("\x02\x01" "\x00\x00" "\x00\x01", 6); // 2× red, end of line, end
+    const QByteArray palette("\xff\x00\x00\x00" "\x00\x00\xff\x00", 8); // blue, red (BGRA)
+    QByteArray bytes(54, '\0');
+    auto *p = reinterpret_cast<uchar *>(bytes.data());
+    p[0] = 'B';
+    p[1] = 'M';
+    qToLittleEndian<quint32>(54 + 8 + 6, p + 2);
+    qToLittleEndian<quint32>(54 + 8, p + 10);
+    qToLittleEndian<quint32>(40, p + 14);
+    qToLittleEndian<qint32>(4, p + 18);
+    qToLittleEndian<qint32>(2, p + 22);
+    qToLittleEndian<quint16>(1, p + 26);
+    qToLittleEndian<quint16>(8, p + 28);
+    qToLittleEndian<quint32>(1, p + 30); // BI_RLE8
+    qToLittleEndian<quint32>(6, p + 34);
+    qToLittleEndian<quint32>(2, p + 46);
+    return bytes + palette + runs;
+}
+
+// The bitmap with its height field changed: the file then holds fewer rows than it says.
+QByteArray withHeight(QByteArray bmp, qint32 height)
+{
+    qToLittleEndian<qint32>(height, reinterpret_cast<uchar *>(bmp.data()) + 22);
+    return bmp;
+}
+
 } // namespace
 
 class TestPictureValue : public QObject
@@ -34,6 +64,7 @@ private slots:
     void notABitmap_data();
     void notABitmap();
     void emptyShowsNothing();
+    void skippedPixelsAreBlank();
 };
 
 void TestPictureValue::headerRecognised_data()
@@ -76,6 +107,8 @@ void TestPictureValue::notABitmap_data()
     QTest::newRow("text") << QByteArray("not a picture at all");
     QTest::newRow("BM and nothing else") << QByteArray("BM");
     QTest::newRow("truncated bitmap") << fixtures::bmp(Qt::red).left(40);
+    QTest::newRow("pixel rows cut short") << withHeight(fixtures::bmp(Qt::red, 8, 6), 400);
+    QTest::newRow("last pixel row cut short") << fixtures::bmp(Qt::red, 8, 6).chopped(1);
     QTest::newRow("header with wrong length before a bitmap")
         << header(1, 0x0100, 3) + fixtures::bmp(Qt::red);
 }
@@ -94,6 +127,21 @@ void TestPictureValue::notABitmap()
 void TestPictureValue::emptyShowsNothing()
 {
     QVERIFY(picture_value::decode({}).isNull());
+}
+
+// Runs may skip pixels, which the bitmap never gives: they show the first palette colour,
+// the same every time, never what the memory held before.
+void TestPictureValue::skippedPixelsAreBlank()
+{
+    const QImage image = picture_value::decode(runLengthBitmap());
+    QCOMPARE(image.size(), QSize(4, 2));
+    const QList<QPoint> red{{0, 1}, {1, 1}};
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const QColor expected = red.contains(QPoint(x, y)) ? Qt::red : Qt::blue;
+            QCOMPARE(image.pixelColor(x, y), expected);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPictureValue)
