@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include "BankCheck.h"
+
 #include "../data/ConnectionString.h"
 #include "../ui/Accessibility.h"
 #include "../ui/Handler.h"
@@ -50,7 +52,8 @@ void TfrmMain::FormCreate(const QString &programFolder)
 }
 
 // The opening, in its fixed order; the first step that fails ends it, and the tables
-// not reached yet stay closed for the whole run.
+// not reached yet stay closed for the whole run. A bank whose question numbers the draw
+// could never find is refused as soon as its table is open.
 void TfrmMain::openDatabase(const QString &programFolder)
 {
     conColreg.setConnectionString(
@@ -58,6 +61,7 @@ void TfrmMain::openDatabase(const QString &programFolder)
     if (edition.opensConnectionExplicitly)
         conColreg.open();
     tblIntrebari.open();
+    bank_check::requireWholeQuestionNumbers(conColreg);
     tblTest.open();
     tblRezultate.open();
     tblStudenti.open();

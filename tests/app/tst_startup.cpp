@@ -172,6 +172,11 @@ void TestStartup::openingFailures_data()
         row("no ManInt") << u"ManInt"_s << u"Intrebari"_s << u"ManInt"_s;
         row("no Rezultate") << u"Rezultate"_s << u"Intrebari ManInt"_s << u"Rezultate"_s;
         row("no Studenti") << u"Studenti"_s << u"Intrebari ManInt Rezultate"_s << u"Studenti"_s;
+        // Question numbers the draw could never find: refused as soon as Intrebari is open.
+        row("numbers as text") << u"numbers: 'no. ' || Nr_Intreb"_s << u"Intrebari"_s << u"Nr_Intreb"_s;
+        row("numbers as fractions") << u"numbers: Nr_Intreb + 0.5"_s << u"Intrebari"_s << u"Nr_Intreb"_s;
+        // Whole numbers are accepted in a column that is not the table's key as well.
+        row("numbers outside the key") << u"numbers: Nr_Intreb"_s << u"Intrebari ManInt Rezultate Studenti"_s << QString();
     }
 }
 
@@ -191,6 +196,16 @@ void TestStartup::openingFailures()
             return;
         }
         fixtures::writeNumberedBank(path, 0, 274);
+        if (damage.startsWith(u"numbers: ")) {
+            // Intrebari made again with its numbers computed by an expression, in a column
+            // that is not the key.
+            fixtures::exec(path, u"CREATE TABLE Renumbered AS SELECT %1 AS Nr_Intreb, Intrebare, "
+                                 u"Sol1, Sol2, Sol3, Poza, R1, R2, R3, Rb FROM Intrebari"_s
+                                     .arg(damage.mid(9)));
+            fixtures::exec(path, u"DROP TABLE Intrebari"_s);
+            fixtures::exec(path, u"ALTER TABLE Renumbered RENAME TO Intrebari"_s);
+            return;
+        }
         fixtures::exec(path, u"DROP TABLE "_s + damage);
     });
     const QStringList filesBefore = QDir(session.folder()).entryList(QDir::Files);
@@ -199,6 +214,10 @@ void TestStartup::openingFailures()
 
     QCOMPARE(openTables(*session.trainer->frmMain), openAfter);
     const auto &messages = session.recorder.messages;
+    if (errorMentions.isEmpty()) {
+        QVERIFY(messages.isEmpty());
+        return;
+    }
     QCOMPARE(messages.size(), 2); // one error box for each of the two starts
     QCOMPARE(messages.last().kind, messages::Kind::Error);
     QCOMPARE(messages.last().caption, messages::programTitle());

@@ -304,11 +304,6 @@ void TestBadDatabases::oneClearErrorBox()
         if (errorBoxes(recorder))
             failedAt = action;
     }
-    // Faults of the program this table found, until they are mended.
-    QEXPECT_FAIL("BMP cut short of its pixel rows",
-                 "picture_value::decode accepts it and shows the missing rows from leftover memory", Abort);
-    QEXPECT_FAIL("Nr_Intreb as text",
-                 "accepted: the draw finds no number, so Start copies one question 30 times", Abort);
     QCOMPARE(failedAt, failsAt);
     QCOMPARE(errorBoxes(recorder), failsAt == u"none" ? 0 : 1);
     if (failsAt != u"none") {
