@@ -410,8 +410,20 @@ void Table::removeObserver(TableObserver *observer)
     std::erase(m_observers, observer);
 }
 
+void Table::enableControls()
+{
+    if (m_controlsDisabled == 0 || --m_controlsDisabled > 0 || !m_changedWhileDisabled)
+        return;
+    m_changedWhileDisabled = false;
+    notify(TableEvent::RowChanged);
+}
+
 void Table::notify(TableEvent event, int field)
 {
+    if (m_controlsDisabled > 0) {
+        m_changedWhileDisabled = true;
+        return;
+    }
     std::exception_ptr firstError;
     const auto observers = m_observers;
     for (TableObserver *observer : observers) {

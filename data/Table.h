@@ -86,6 +86,13 @@ public:
     void addObserver(TableObserver *observer);
     void removeObserver(TableObserver *observer);
 
+    // While disabled (the calls nest), observers are not told of moves and changes;
+    // enabling again tells them once that the row changed, if anything happened. A loop
+    // through many rows uses it so that the controls showing the table are refreshed
+    // once, not at every row. See also withControlsDisabled below.
+    void disableControls() { ++m_controlsDisabled; }
+    void enableControls();
+
 private:
     void requireOpen() const;
     int requireField(const QString &field) const;
@@ -115,4 +122,24 @@ private:
     QList<QVariant> m_values;    // the current row, with pending changes
     QList<bool> m_changed;       // which fields a pending edit has written
     std::vector<TableObserver *> m_observers;
+    int m_controlsDisabled = 0;
+    bool m_changedWhileDisabled = false;
 };
+
+// Runs body with the table's controls disabled, and enables them again however body
+// ends. When body throws, its error is the one passed on.
+template <typename Body>
+void withControlsDisabled(Table &table, Body body)
+{
+    table.disableControls();
+    try {
+        body();
+    } catch (...) {
+        try {
+            table.enableControls();
+        } catch (...) {
+        }
+        throw;
+    }
+    table.enableControls();
+}

@@ -57,10 +57,13 @@ void TfrmColreg_Proc::Gen_Num()
     test_rules::drawNumbers(state, m_edition.drawRange, random);
 }
 
+// The sheet's boxes show the row the copy ends on, once, not every row on the way.
 void TfrmColreg_Proc::CopFis_FisT()
 {
-    for (int k = 1; k <= test_rules::questionsPerTest; ++k)
-        copyOneQuestion(k);
+    withControlsDisabled(m_frmMain.tblTest, [&] {
+        for (int k = 1; k <= test_rules::questionsPerTest; ++k)
+            copyOneQuestion(k);
+    });
 }
 
 // Appends one sheet row for numere[k]. A row that fails half-way is given up, so that
@@ -218,11 +221,13 @@ void TfrmColreg_Proc::cleanup(const QString &caption, int32_t &pass)
     messages::captioned(this, cleanupText, caption);
     Table &sheetTable = m_frmMain.tblTest;
     state.RecMax = sheetTable.recordCount();
-    sheetTable.first();
-    for (pass = 1; pass <= state.RecMax; ++pass) {
-        sheetTable.next();
-        sheetTable.remove();
-    }
+    withControlsDisabled(sheetTable, [&] {
+        sheetTable.first();
+        for (pass = 1; pass <= state.RecMax; ++pass) {
+            sheetTable.next();
+            sheetTable.remove();
+        }
+    });
     btnStart->setEnabled(true);
     for (QWidget *working : {Panel1, Panel2, Panel3})
         working->show();

@@ -61,12 +61,18 @@ void apply(Table &table, const QString &moves)
 class CountingObserver : public TableObserver
 {
 public:
+    explicit CountingObserver(const Table *table = nullptr) : m_table(table) {}
     void tableChanged(TableEvent event, int) override
     {
         if (event == TableEvent::RowChanged)
             ++rowChanges;
+        if (m_table)
+            seen = where(*m_table);
     }
     int rowChanges = 0;
+    QString seen; // where the table was when last told
+private:
+    const Table *m_table;
 };
 
 } // namespace
@@ -86,6 +92,8 @@ private slots:
     void fieldsByNameAndPosition();
     void closedTableRaisesForEveryOperation();
     void observersAreToldOfMoves();
+    void disabledControlsAreToldOnceAtTheEnd();
+    void disabledControlsComeBackWhenTheWorkFails();
 };
 
 void TestTable::moves_data()
@@ -237,6 +245,56 @@ void TestTable::observersAreToldOfMoves()
     db.bank.first(); // told again, though the row is the same
     db.bank.prior(); // no move at the beginning: nothing to tell
     QCOMPARE(observer.rowChanges, 3);
+    db.bank.removeObserver(&observer);
+}
+
+void TestTable::disabledControlsAreToldOnceAtTheEnd()
+{
+    Opened db(3);
+    CountingObserver observer(&db.bank);
+    db.bank.addObserver(&observer);
+
+    db.bank.disableControls();
+    db.bank.enableControls();
+    QCOMPARE(observer.rowChanges, 0); // nothing happened, nothing to tell
+
+    db.bank.disableControls();
+    db.bank.disableControls(); // the calls nest
+    db.bank.next();
+    db.bank.edit();
+    db.bank.setValue(u"Rb"_s, u"B"_s);
+    db.bank.next();
+    db.bank.enableControls();
+    QCOMPARE(observer.rowChanges, 0);
+    db.bank.enableControls();
+    QCOMPARE(observer.rowChanges, 1);
+    QCOMPARE(observer.seen, u"12 - -"_s);
+
+    db.bank.enableControls(); // one too many changes nothing
+    db.bank.prior();
+    QCOMPARE(observer.rowChanges, 2);
+    QCOMPARE(db.bank.text(u"Rb"_s), u"B"_s); // the edit made while quiet was posted
+    db.bank.removeObserver(&observer);
+}
+
+void TestTable::disabledControlsComeBackWhenTheWorkFails()
+{
+    Opened db(3);
+    CountingObserver observer(&db.bank);
+    db.bank.addObserver(&observer);
+    try {
+        withControlsDisabled(db.bank, [&] {
+            db.bank.last();
+            db.bank.value(u"no such column"_s);
+        });
+        QFAIL("the error of the work was not passed on");
+    } catch (const DataError &e) {
+        QVERIFY2(e.text().contains(u"no such column"_s), qPrintable(e.text()));
+    }
+    QCOMPARE(observer.rowChanges, 1);
+    QCOMPARE(observer.seen, u"12 - eof"_s);
+    db.bank.first();
+    QCOMPARE(observer.rowChanges, 2); // enabled again
     db.bank.removeObserver(&observer);
 }
 
