@@ -56,7 +56,7 @@ void Table::open()
                             .arg(m_name, m_connection.filePath()));
     m_name = query.value(0).toString(); // the spelling the schema uses
     readColumns();
-    readRows();
+    readRows(true);
     m_state = State::Browse;
     m_current = m_rowIds.isEmpty() ? -1 : 0;
     m_bof = true;
@@ -92,11 +92,13 @@ QString Table::keyOrder() const
     return quoted.join(u',');
 }
 
-void Table::readRows()
+void Table::readRows(bool firstOnly)
 {
     QSqlQuery query(m_connection.database());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT rowid FROM %1 ORDER BY %2").arg(quotedName(), keyOrder())))
+    if (!query.exec(QStringLiteral("SELECT rowid FROM %1 ORDER BY %2%3")
+                        .arg(quotedName(), keyOrder(),
+                             firstOnly ? QStringLiteral(" LIMIT 1") : QString())))
         fail(query, QStringLiteral("Reading table %1").arg(m_name));
     m_rowIds.clear();
     m_rowIndex.clear();
@@ -104,6 +106,27 @@ void Table::readRows()
         m_rowIndex.insert(query.value(0).toLongLong(), int(m_rowIds.size()));
         m_rowIds << query.value(0).toLongLong();
     }
+    m_allRowsRead = !firstOnly;
+}
+
+// The whole list, read the first time it is needed. Until then only the first row can
+// have been current; it stays current, and stays first in the list even when another
+// program deleted it meanwhile, as in a snapshot taken at opening.
+void Table::readAllRows()
+{
+    if (m_allRowsRead)
+        return;
+    const qint64 shown = m_current >= 0 ? m_rowIds[m_current] : -1;
+    readRows(false);
+    if (m_current < 0)
+        return;
+    if (!m_rowIndex.contains(shown)) {
+        m_rowIds.prepend(shown);
+        m_rowIndex.clear();
+        for (int i = 0; i < m_rowIds.size(); ++i)
+            m_rowIndex.insert(m_rowIds[i], i);
+    }
+    m_current = m_rowIndex.value(shown);
 }
 
 void Table::fetchCurrent()
@@ -112,16 +135,25 @@ void Table::fetchCurrent()
     m_changed = QList<bool>(m_columns.size(), false);
     if (m_current < 0)
         return;
-    QSqlQuery query(m_connection.database());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quotedName()));
-    query.addBindValue(m_rowIds[m_current]);
+    if (!m_fetch) {
+        m_fetch = std::make_unique<QSqlQuery>(m_connection.database());
+        m_fetch->setForwardOnly(true);
+        if (!m_fetch->prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quotedName()))) {
+            const QSqlError error = m_fetch->lastError();
+            m_fetch.reset();
+            sql_errors::raise(error, m_connection.filePath(),
+                              QStringLiteral("Reading a row of table %1").arg(m_name));
+        }
+    }
+    QSqlQuery &query = *m_fetch;
+    query.bindValue(0, m_rowIds[m_current]);
     if (!query.exec())
         fail(query, QStringLiteral("Reading a row of table %1").arg(m_name));
-    if (!query.next())
-        return; // deleted meanwhile by another program: shown as an empty row
-    for (int i = 0; i < m_columns.size(); ++i)
-        m_values[i] = query.value(i);
+    if (query.next()) {
+        for (int i = 0; i < m_columns.size(); ++i)
+            m_values[i] = query.value(i);
+    } // else deleted meanwhile by another program: shown as an empty row
+    query.finish(); // ends the read, so that no lock is kept between moves
 }
 
 void Table::requireOpen() const
@@ -172,17 +204,21 @@ bool Table::eof() const
     return m_eof;
 }
 
-int Table::recordCount() const
+int Table::recordCount()
 {
     requireOpen();
+    readAllRows();
     return int(m_rowIds.size());
 }
 
-void Table::checkBrowseMode()
+// Every move and append: the pending edit is posted first, to the row it was made on,
+// then the whole list of rows is at hand.
+void Table::beforeMove()
 {
     requireOpen();
     if (m_state == State::Edit || m_state == State::Insert)
         post();
+    readAllRows();
 }
 
 void Table::moveTo(int row)
@@ -194,7 +230,7 @@ void Table::moveTo(int row)
 
 void Table::first()
 {
-    checkBrowseMode();
+    beforeMove();
     const bool empty = m_rowIds.isEmpty();
     m_bof = true;
     m_eof = empty;
@@ -203,7 +239,7 @@ void Table::first()
 
 void Table::last()
 {
-    checkBrowseMode();
+    beforeMove();
     const bool empty = m_rowIds.isEmpty();
     m_bof = empty;
     m_eof = true;
@@ -212,7 +248,7 @@ void Table::last()
 
 void Table::next()
 {
-    checkBrowseMode();
+    beforeMove();
     if (m_eof)
         return;
     m_bof = false;
@@ -224,7 +260,7 @@ void Table::next()
 
 void Table::prior()
 {
-    checkBrowseMode();
+    beforeMove();
     if (m_bof)
         return;
     m_eof = false;
@@ -236,7 +272,7 @@ void Table::prior()
 
 bool Table::locate(const QString &field, const QVariant &value)
 {
-    checkBrowseMode();
+    beforeMove();
     const int column = requireField(field);
     QSqlQuery query(m_connection.database());
     query.setForwardOnly(true);
@@ -257,7 +293,7 @@ bool Table::locate(const QString &field, const QVariant &value)
 
 void Table::append()
 {
-    checkBrowseMode();
+    beforeMove();
     m_state = State::Insert;
     m_values = QList<QVariant>(m_columns.size());
     m_changed = QList<bool>(m_columns.size(), false);
@@ -385,6 +421,7 @@ void Table::remove()
     if (m_current < 0)
         throw DataError(QStringLiteral("The table %1 is empty: there is no row to delete.")
                             .arg(m_name));
+    readAllRows();
     QSqlQuery query(m_connection.database());
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quotedName()));
     query.addBindValue(m_rowIds[m_current]);

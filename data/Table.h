@@ -6,9 +6,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 class Connection;
+class QSqlQuery;
 
 // What a table tells its observers.
 enum class TableEvent {
@@ -30,9 +32,10 @@ public:
 // first/last/next/prior with beginning and end flags, locate, append/edit/post/delete,
 // fields read and written by name or by position.
 //
-// The list of rows is read when the table opens (a snapshot in the table's key order);
-// the values of a row are fetched when it becomes current, so only the current row sits
-// in memory. A pending edit is posted before every move and discarded when the table is
+// The list of rows is a snapshot in the table's key order: opening reads its first row
+// only, so that a large table opens as fast as a small one, and the first move or count
+// reads the whole list. The values of a row are fetched when it becomes current, so
+// only the current row sits in memory. A pending edit is posted before every move and discarded when the table is
 // destroyed. Every operation on a table that is not open throws DataError.
 class Table
 {
@@ -68,7 +71,7 @@ public:
     void cancel();
     void remove();
 
-    int recordCount() const;
+    int recordCount();
     bool hasCurrentRow() const { return m_current >= 0 || m_state == State::Insert; }
 
     int fieldCount() const { return int(m_columns.size()); }
@@ -97,14 +100,15 @@ private:
     void requireOpen() const;
     int requireField(const QString &field) const;
     void requirePosition(int position) const;
-    void checkBrowseMode();
+    void beforeMove();
     void moveTo(int row);
     void fetchCurrent();
     void postInsert();
     void postEdit();
     void notify(TableEvent event, int field = -1);
     void readColumns();
-    void readRows();
+    void readRows(bool firstOnly);
+    void readAllRows();
     QString quotedName() const;
     QString keyOrder() const;
     [[noreturn]] void fail(const class QSqlQuery &query, const QString &what) const;
@@ -116,6 +120,8 @@ private:
     QStringList m_keyColumns;
     QList<qint64> m_rowIds;       // the snapshot, in key order
     QHash<qint64, int> m_rowIndex; // row id -> position in m_rowIds
+    bool m_allRowsRead = false;    // false: m_rowIds holds the first row only
+    std::unique_ptr<QSqlQuery> m_fetch; // prepared once: the values of one row by row id
     int m_current = -1;
     bool m_bof = true;
     bool m_eof = true;

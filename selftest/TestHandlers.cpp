@@ -57,12 +57,15 @@ void TfrmColreg_Proc::Gen_Num()
     test_rules::drawNumbers(state, m_edition.drawRange, random);
 }
 
-// The sheet's boxes show the row the copy ends on, once, not every row on the way.
+// The boxes showing the sheet, and the browser's boxes following the bank, show the rows
+// the copy ends on, once, not every row on the way.
 void TfrmColreg_Proc::CopFis_FisT()
 {
-    withControlsDisabled(m_frmMain.tblTest, [&] {
-        for (int k = 1; k <= test_rules::questionsPerTest; ++k)
-            copyOneQuestion(k);
+    withControlsDisabled(m_frmMain.tblIntrebari, [&] {
+        withControlsDisabled(m_frmMain.tblTest, [&] {
+            for (int k = 1; k <= test_rules::questionsPerTest; ++k)
+                copyOneQuestion(k);
+        });
     });
 }
 

@@ -84,6 +84,8 @@ class TestTable : public QObject
 private slots:
     void moves_data();
     void moves();
+    void changesByAnotherProgramBeforeTheFirstMove_data();
+    void changesByAnotherProgramBeforeTheFirstMove();
     void locateFindsByValueOrStays();
     void appendPostsInKeyOrderAtTheEnd();
     void editIsPostedByTheNextMoveOnly();
@@ -126,6 +128,40 @@ void TestTable::moves()
     Opened db(rows);
     apply(db.bank, moves);
     QCOMPARE(where(db.bank), expected);
+}
+
+// Opening reads the first row only; the first move reads the list of rows, keeping the
+// row that was shown at its place even when another program deleted it.
+void TestTable::changesByAnotherProgramBeforeTheFirstMove_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("shown row deleted, next") << u"DELETE FROM Intrebari WHERE Nr_Intreb = 10"_s
+                                             << u"next"_s << u"11 - -"_s << 3;
+    QTest::newRow("shown row deleted, back to it") << u"DELETE FROM Intrebari WHERE Nr_Intreb = 10"_s
+                                                   << u"next first"_s << u" bof -"_s << 3; // an empty row
+    QTest::newRow("another row deleted") << u"DELETE FROM Intrebari WHERE Nr_Intreb = 11"_s
+                                         << u"next"_s << u"12 - -"_s << 2;
+    QTest::newRow("row added") << u"INSERT INTO Intrebari (Nr_Intreb) VALUES (13)"_s
+                               << u"last"_s << u"13 - eof"_s << 4;
+    QTest::newRow("all deleted, the shown row stays") << u"DELETE FROM Intrebari"_s << u"next next"_s
+                                                      << u"10 - eof"_s << 1;
+}
+
+void TestTable::changesByAnotherProgramBeforeTheFirstMove()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, moves);
+    QFETCH(QString, expected);
+    QFETCH(int, count);
+    Opened db(3);
+    fixtures::exec(db.path, sql);
+    apply(db.bank, moves);
+    QCOMPARE(where(db.bank), expected);
+    QCOMPARE(db.bank.recordCount(), count);
 }
 
 void TestTable::locateFindsByValueOrStays()
