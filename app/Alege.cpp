@@ -23,7 +23,6 @@ TfrmAlege::TfrmAlege(const Edition &edition, QWidget *owner)
     Image1->setParent(area);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(edition.menuImage);
-    Image1->setPixmap(resources::menuPicture());
     Image1->setScaledContents(edition.menuPictureStretched);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -38,6 +37,14 @@ TfrmAlege::TfrmAlege(const Edition &edition, QWidget *owner)
     for (const MenuEntry &entry : edition.menuTree)
         addMenuEntry(entry);
     accessibility::makeAccessible(this);
+}
+
+// The picture is read when the menu is first shown: start-up shows the welcome screen only.
+void TfrmAlege::showEvent(QShowEvent *event)
+{
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(resources::menuPicture());
+    QMainWindow::showEvent(event);
 }
 
 void TfrmAlege::setScreens(QWidget *learning, QWidget *test)

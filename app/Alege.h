@@ -26,6 +26,9 @@ public:
     QLabel *Image1;
     QPlainTextEdit *Memo1;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildMenu(QMenu *menu, const std::vector<MenuEntry> &entries);
     void addMenuEntry(const MenuEntry &entry);

@@ -2,14 +2,52 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIconEngine>
 #include <QStyle>
 
 namespace resources {
 namespace {
 
+// A standard icon read from the style the first time it is drawn or measured: the
+// screens are all made at start-up, and most of their buttons are not seen for a while.
+class StandardIconEngine : public QIconEngine
+{
+public:
+    explicit StandardIconEngine(QStyle::StandardPixmap which) : m_which(which) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new StandardIconEngine(m_which); }
+
+private:
+    const QIcon &icon()
+    {
+        if (m_icon.isNull())
+            m_icon = QApplication::style()->standardIcon(m_which);
+        return m_icon;
+    }
+
+    QStyle::StandardPixmap m_which;
+    QIcon m_icon;
+};
+
 QIcon standard(QStyle::StandardPixmap which)
 {
-    return QApplication::style()->standardIcon(which);
+    return QIcon(new StandardIconEngine(which));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -236,6 +237,8 @@ void TestStartup::healthyStartOpensEverythingAndShowsOnlyTheWelcome()
         QCOMPARE(openScreens(*session.trainer), u"main"_s);
         QVERIFY(session.trainer->frmMain->windowState() & Qt::WindowMaximized);
         QCOMPARE(session.trainer->frmMain->tblIntrebari.text(u"Nr_Intreb"_s), u"0"_s);
+        session.trainer->frmMain->bitbtnOK->click();
+        QVERIFY(!session.trainer->frmAlege->Image1->pixmap().isNull()); // read when first shown
     }
 }
 
