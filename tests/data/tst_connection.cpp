@@ -12,6 +12,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString tail = u"Tarvela.mdb;Persist Security Info=False"_s;
+
+// The connection string the Romanian program builds for a program folder.
+void pointAtFolder(Connection &connection, const QString &folder)
+{
+    connection.setConnectionString(connection_string::build(folder, tail));
+}
+
+} // namespace
+
 class TestConnection : public QObject
 {
     Q_OBJECT
@@ -58,11 +70,9 @@ void TestConnection::oddFolderOpens()
     QVERIFY(QDir().mkpath(folder));
     fixtures::writeNumberedBank(folder + u"Tarvela.mdb"_s, 0, 2);
 
-    const QString text = connection_string::build(folder, u"Tarvela.mdb;Persist Security Info=False"_s);
-    QCOMPARE(connection_string::dataSource(text), folder + u"Tarvela.mdb"_s);
-
     Connection connection(u"odd"_s);
-    connection.setConnectionString(text);
+    pointAtFolder(connection, folder);
+    QCOMPARE(connection_string::dataSource(connection.connectionString()), folder + u"Tarvela.mdb"_s);
     Table table(connection, u"Intrebari"_s);
     table.open();
     QCOMPARE(table.recordCount(), 3);
@@ -73,8 +83,7 @@ void TestConnection::missingFileIsAnErrorAndNothingIsCreated()
 {
     QTemporaryDir root;
     Connection connection(u"missing"_s);
-    connection.setConnectionString(
-        connection_string::build(root.path() + u'/', u"Tarvela.mdb;Persist Security Info=False"_s));
+    pointAtFolder(connection, root.path() + u'/');
     try {
         connection.open();
         QFAIL("a missing file must not open");
@@ -97,8 +106,7 @@ void TestConnection::fileThatIsNotADatabase()
     const QByteArray before = fixtures::fileBytes(path);
 
     Connection connection(u"text"_s);
-    connection.setConnectionString(
-        connection_string::build(root.path() + u'/', u"Tarvela.mdb;Persist Security Info=False"_s));
+    pointAtFolder(connection, root.path() + u'/');
     try {
         connection.open();
         QFAIL("a text file must not open as a database");
@@ -115,8 +123,7 @@ void TestConnection::missingTableIsNamed()
     fixtures::writeNumberedBank(path, 0, 1);
     fixtures::exec(path, u"DROP TABLE ManInt"_s);
     Connection connection(u"table"_s);
-    connection.setConnectionString(
-        connection_string::build(root.path() + u'/', u"Tarvela.mdb;Persist Security Info=False"_s));
+    pointAtFolder(connection, root.path() + u'/');
     Table table(connection, u"ManInt"_s);
     try {
         table.open();

@@ -2,6 +2,7 @@
 
 #include "BankChecker.h"
 #include "BankSchema.h"
+#include "support/DirectConnection.h"
 #include "data/PictureValue.h"
 
 #include <QColor>
@@ -14,39 +15,14 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include <optional>
 
 namespace trial {
 namespace {
 
-// A connection of its own, removed when it goes.
-class Direct
-{
-public:
-    explicit Direct(const QString &path) : m_name(QUuid::createUuid().toString())
-    {
-        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-        m_ok = db.open();
-        m_error = db.lastError().text();
-    }
-    ~Direct()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    bool ok() const { return m_ok; }
-    const QString &error() const { return m_error; }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-
-private:
-    QString m_name;
-    bool m_ok = false;
-    QString m_error;
-};
+// How long the trial's own connections wait for a lock a program under trial holds.
+constexpr int waitForOthersMs = 30000;
 
 using Row = QVariantList;
 
@@ -144,7 +120,7 @@ QHash<qint64, Row> pristineQuestions(const QString &pristinePath)
 {
     static QHash<QString, QHash<qint64, Row>> cache;
     if (!cache.contains(pristinePath)) {
-        Direct direct(pristinePath);
+        DirectConnection direct(pristinePath, waitForOthersMs);
         QStringList ignored;
         cache.insert(pristinePath,
                      rowsOf(direct.db(), QStringLiteral("SELECT %1 FROM Intrebari").arg(bankColumns), ignored)
@@ -175,7 +151,7 @@ int count(const char *variable, int byDefault)
 void writeBank(const QString &path)
 {
     QFile::remove(path);
-    Direct direct(path);
+    DirectConnection direct(path, waitForOthersMs);
     QSqlDatabase db = direct.db();
     bank_schema::create(db);
     db.transaction();
@@ -212,8 +188,8 @@ QStringList problems(const QString &path, const QString &pristinePath)
     if (before.isEmpty())
         return {QStringLiteral("the pristine bank %1 could not be read").arg(pristinePath)};
     {
-        Direct direct(path);
-        if (!direct.ok())
+        DirectConnection direct(path, waitForOthersMs);
+        if (!direct.isOpen())
             return {QStringLiteral("cannot open %1: %2").arg(path, direct.error())};
         QSqlQuery integrity(direct.db());
         QStringList verdict;
@@ -240,7 +216,7 @@ QStringList problems(const QString &path, const QString &pristinePath)
     if (!QFile::copy(path, copy))
         return found << QStringLiteral("cannot copy %1").arg(path);
     {
-        Direct direct(copy);
+        DirectConnection direct(copy, waitForOthersMs);
         QSqlQuery(direct.db()).exec(QStringLiteral("DELETE FROM ManInt"));
     }
     const BankCheck check = bank_checker::check(copy, bank_checker::editionRange(QStringLiteral("ro")));

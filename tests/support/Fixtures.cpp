@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 
+#include "DirectConnection.h"
+
 #include "data/PictureValue.h"
 #include "tools/BankSchema.h"
 
@@ -10,27 +12,19 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
-#include <QUuid>
 
 namespace fixtures {
 namespace {
 
-// A connection of the fixture's own, closed when it goes out of scope.
-class Direct
+// A connection of the fixture's own; a fixture that cannot open its file is a broken test.
+class Direct : public DirectConnection
 {
 public:
-    explicit Direct(const QString &path) : m_name(QUuid::createUuid().toString())
+    explicit Direct(const QString &path) : DirectConnection(path)
     {
-        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(path);
-        if (!db.open())
+        if (!isOpen())
             qFatal("fixture: cannot open %s", qPrintable(path));
     }
-    ~Direct() { QSqlDatabase::removeDatabase(m_name); }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-
-private:
-    QString m_name;
 };
 
 void run(QSqlQuery &query)
