@@ -9,8 +9,10 @@
 //
 // Start-up: the trainer (bench_trainer_idle) against a bare Qt Widgets program showing
 // one empty window (bench_floor_window), from the moment the process is started to the
-// moment its window is shown and the event loop idle; peak RSS of each. Offscreen, and
-// on the X server of DISPLAY when there is one (bench/run starts one with xvfb-run).
+// moment its window is shown and the event loop idle; peak RSS of each. Also against the
+// same window showing a text box (bench_floor_window --text), which loads the fonts.
+// Offscreen, and on the X server of DISPLAY when there is one (bench/run starts one with
+// xvfb-run).
 // Start, cleanup and browsing: the program's handlers on a copy of the shipped bank
 // against raw SQLite prepared statements doing the same reads and writes. Scale: the
 // trainer's start-up on a generated bank of 20,000 questions with 50 KB pictures against
@@ -108,7 +110,7 @@ long long monotonicNs()
 struct Child
 {
     std::string program;
-    QString folder; // its argument, if any
+    QString argument; // a bank folder, or an option; none when empty
 };
 
 ChildRun runChild(const Child &child, const std::string &platform)
@@ -122,10 +124,10 @@ ChildRun runChild(const Child &child, const std::string &platform)
     for (auto &e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string name = child.program, folder = child.folder.toStdString();
+    std::string name = child.program, argument = child.argument.toStdString();
     argv.push_back(name.data());
-    if (!folder.empty())
-        argv.push_back(folder.data());
+    if (!argument.empty())
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
 
     int out[2];
@@ -539,7 +541,7 @@ void printTable(const Collector &c)
                              verdict(a - b, goal, "≤ +%.0f MB")});
         else
             lines.push_back({what, format("%.1f MB", a), format("%.1f MB", b), format("%.2f×", a / b),
-                             verdict(a / b, goal, "≤ %.2f×")});
+                             goal > 0 ? verdict(a / b, goal, "≤ %.2f×") : "-"});
     };
 
     for (const char *platform : {"offscreen", "xcb"}) {
@@ -548,6 +550,8 @@ void printTable(const Collector &c)
             continue;
         timeRatio("start-up to idle welcome screen, " + shown, "startup/" + p, "ours", 1.15);
         rss("start-up peak RSS, " + shown, "startup/" + p, 1.3, false);
+        timeRatio("start-up, " + shown + " (floor: a window showing text)", "startup_text/" + p, "ours", 0);
+        rss("start-up peak RSS, " + shown + " (floor: a window showing text)", "startup_text/" + p, 0, false);
     }
     timeRatio("Start: draw + copy of 30 rows (test screen)", "start", "ours", 1.5);
     timeRatio("Start: draw + copy of 30 rows (Table alone)", "start", "table", 1.5);
@@ -650,10 +654,15 @@ int main(int argc, char **argv)
             ->ReportAggregatesOnly(true);
     };
     const Child floorWindow{COLREG_FLOOR_WINDOW, {}};
+    const Child textWindow{COLREG_FLOOR_WINDOW, QStringLiteral("--text")};
     const Child trainer{COLREG_TRAINER_IDLE, shippedFolder->path()};
-    every("startup/offscreen", [=](benchmark::State &s) { startupPair(s, trainer, floorWindow, "offscreen"); }, 10);
+    std::vector<std::string> platforms{"offscreen"};
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        every("startup/xcb", [=](benchmark::State &s) { startupPair(s, trainer, floorWindow, "xcb"); }, 10);
+        platforms.push_back("xcb");
+    for (const std::string &p : platforms) {
+        every(("startup/" + p).c_str(), [=](benchmark::State &s) { startupPair(s, trainer, floorWindow, p); }, 10);
+        every(("startup_text/" + p).c_str(), [=](benchmark::State &s) { startupPair(s, trainer, textWindow, p); }, 10);
+    }
     every("start", start, 10);
     every("cleanup", cleanup, 10);
     every("browse", browse, 1000);
