@@ -35,8 +35,9 @@ public:
 // The list of rows is a snapshot in the table's key order: opening reads its first row
 // only, so that a large table opens as fast as a small one, and the first move or count
 // reads the whole list. The values of a row are fetched when it becomes current, so
-// only the current row sits in memory. A pending edit is posted before every move and discarded when the table is
-// destroyed. Every operation on a table that is not open throws DataError.
+// only the current row sits in memory. A pending edit is posted before every move and
+// discarded when the table is destroyed. Every operation on a table that is not open
+// throws DataError.
 class Table
 {
 public:
@@ -111,7 +112,7 @@ private:
     void readAllRows();
     QString quotedName() const;
     QString keyOrder() const;
-    [[noreturn]] void fail(const class QSqlQuery &query, const QString &what) const;
+    [[noreturn]] void fail(const QSqlQuery &query, const QString &what) const;
 
     Connection &m_connection;
     QString m_name;
