@@ -101,12 +101,18 @@ void Table::readRows(bool firstOnly)
                              firstOnly ? QStringLiteral(" LIMIT 1") : QString())))
         fail(query, QStringLiteral("Reading table %1").arg(m_name));
     m_rowIds.clear();
-    m_rowIndex.clear();
-    while (query.next()) {
-        m_rowIndex.insert(query.value(0).toLongLong(), int(m_rowIds.size()));
+    while (query.next())
         m_rowIds << query.value(0).toLongLong();
-    }
+    m_rowIndex.clear();
+    indexRowsFrom(0);
     m_allRowsRead = !firstOnly;
+}
+
+// m_rowIndex made right again for the positions from `position` on.
+void Table::indexRowsFrom(int position)
+{
+    for (int i = position; i < m_rowIds.size(); ++i)
+        m_rowIndex[m_rowIds[i]] = i;
 }
 
 // The whole list, read the first time it is needed. Until then only the first row can
@@ -122,9 +128,7 @@ void Table::readAllRows()
         return;
     if (!m_rowIndex.contains(shown)) {
         m_rowIds.prepend(shown);
-        m_rowIndex.clear();
-        for (int i = 0; i < m_rowIds.size(); ++i)
-            m_rowIndex.insert(m_rowIds[i], i);
+        indexRowsFrom(0);
     }
     m_current = m_rowIndex.value(shown);
 }
@@ -430,8 +434,7 @@ void Table::remove()
     m_state = State::Browse;
     m_rowIndex.remove(m_rowIds[m_current]);
     m_rowIds.removeAt(m_current);
-    for (int i = m_current; i < m_rowIds.size(); ++i)
-        m_rowIndex[m_rowIds[i]] = i;
+    indexRowsFrom(m_current);
     const bool empty = m_rowIds.isEmpty();
     m_bof = m_eof = empty;
     moveTo(empty ? -1 : std::min(m_current, int(m_rowIds.size()) - 1));

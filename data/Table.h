@@ -110,6 +110,7 @@ private:
     void readColumns();
     void readRows(bool firstOnly);
     void readAllRows();
+    void indexRowsFrom(int position);
     QString quotedName() const;
     QString keyOrder() const;
     [[noreturn]] void fail(const QSqlQuery &query, const QString &what) const;
