@@ -1,6 +1,7 @@
 #pragma once
 
 class Connection;
+class Table;
 
 // Checks of the question bank made when the program opens it, for damage that the tables
 // themselves would accept but the program could not work with.
@@ -9,6 +10,7 @@ namespace bank_check {
 // Every question number in Intrebari.Nr_Intreb is a whole number (or empty). The draw
 // finds questions by number; numbers stored as text would never be found and a test would
 // repeat one question thirty times. Throws DataError naming the column otherwise.
-void requireWholeQuestionNumbers(const Connection &connection);
+// questions is the open Intrebari table.
+void requireWholeQuestionNumbers(const Table &questions, const Connection &connection);
 
 } // namespace bank_check

@@ -61,7 +61,7 @@ void TfrmMain::openDatabase(const QString &programFolder)
     if (edition.opensConnectionExplicitly)
         conColreg.open();
     tblIntrebari.open();
-    bank_check::requireWholeQuestionNumbers(conColreg);
+    bank_check::requireWholeQuestionNumbers(tblIntrebari, conColreg);
     tblTest.open();
     tblRezultate.open();
     tblStudenti.open();

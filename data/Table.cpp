@@ -71,15 +71,25 @@ void Table::readColumns()
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName())))
         fail(query, QStringLiteral("Reading the columns of table %1").arg(m_name));
     std::map<int, QString> keyByOrder;
+    QString integerKey;
     m_columns.clear();
     while (query.next()) {
         m_columns << query.value(1).toString();
-        if (const int pk = query.value(5).toInt(); pk > 0)
+        if (const int pk = query.value(5).toInt(); pk > 0) {
             keyByOrder[pk] = m_columns.last();
+            if (query.value(2).toString().compare(u"INTEGER", Qt::CaseInsensitive) == 0)
+                integerKey = m_columns.last();
+        }
     }
     m_keyColumns.clear();
     for (const auto &[order, column] : keyByOrder)
         m_keyColumns << column;
+    m_rowIdKey = m_keyColumns.size() == 1 ? integerKey : QString();
+}
+
+bool Table::isRowIdKey(const QString &field) const
+{
+    return !m_rowIdKey.isEmpty() && m_rowIdKey.compare(field, Qt::CaseInsensitive) == 0;
 }
 
 QString Table::keyOrder() const

@@ -75,6 +75,10 @@ public:
     int recordCount();
     bool hasCurrentRow() const { return m_current >= 0 || m_state == State::Insert; }
 
+    // True when field is the table's one INTEGER PRIMARY KEY: SQLite keeps it as the row
+    // id, so it only ever holds whole numbers.
+    bool isRowIdKey(const QString &field) const;
+
     int fieldCount() const { return int(m_columns.size()); }
     const QStringList &fieldNames() const { return m_columns; }
     int fieldIndex(const QString &name) const;
@@ -120,6 +124,7 @@ private:
     State m_state = State::Closed;
     QStringList m_columns;
     QStringList m_keyColumns;
+    QString m_rowIdKey; // the INTEGER PRIMARY KEY column, if the table has one
     QList<qint64> m_rowIds;       // the snapshot, in key order
     QHash<qint64, int> m_rowIndex; // row id -> position in m_rowIds
     bool m_allRowsRead = false;    // false: m_rowIds holds the first row only

@@ -255,6 +255,12 @@ void TestTable::fieldsByNameAndPosition()
     QVERIFY_THROWS_EXCEPTION(DataError, db.bank.text(u"Nope"_s));
     QVERIFY_THROWS_EXCEPTION(DataError, db.bank.text(10));
     QVERIFY_THROWS_EXCEPTION(DataError, db.bank.setValue(1, u"not in edit mode"_s));
+
+    // The INTEGER PRIMARY KEY is known as such; other columns, even of integers, are not.
+    QVERIFY(db.bank.isRowIdKey(u"nr_intreb"_s));
+    QVERIFY(db.sheet.isRowIdKey(u"Id"_s));
+    QVERIFY(!db.sheet.isRowIdKey(u"Nr_Intreb"_s));
+    QVERIFY(!db.bank.isRowIdKey(u"Intrebare"_s));
 }
 
 void TestTable::closedTableRaisesForEveryOperation()
