@@ -14,12 +14,11 @@
 namespace {
 
 // The image, or a null image for a value that is refused.
-template <typename Decode>
-QImage decodeOrNull(Decode decode, const QByteArray &value, bool &refused)
+QImage decodeOrNull(const QByteArray &value, bool &refused)
 {
     refused = false;
     try {
-        return decode(value);
+        return picture_value::decode(value);
     } catch (const DataError &) {
         refused = true;
         return {};
@@ -43,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The program's own reading: no crash, and an empty value is an empty picture.
     bool refused = false;
-    const QImage image = decodeOrNull(picture_value::decode, value, refused);
+    const QImage image = decodeOrNull(value, refused);
     if (value.isEmpty() && (refused || !image.isNull()))
         std::abort();
     if (!refused && !value.isEmpty() && image.isNull())
@@ -58,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The value behind a header (read a second time) shows exactly what the bare value
     // shows, and is refused exactly when the bare value is.
     bool framedRefused = false;
-    const QImage framedImage = decodeOrNull(picture_value::decode, framed, framedRefused);
+    const QImage framedImage = decodeOrNull(framed, framedRefused);
     if (!value.isEmpty() && (framedRefused != refused || framedImage != image))
         std::abort();
     return 0;

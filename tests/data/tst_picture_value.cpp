@@ -44,13 +44,6 @@ QByteArray runLengthBitmap()
     return bytes + palette + runs;
 }
 
-// The bitmap with its height field changed: the file then holds fewer rows than it says.
-QByteArray withHeight(QByteArray bmp, qint32 height)
-{
-    qToLittleEndian<qint32>(height, reinterpret_cast<uchar *>(bmp.data()) + 22);
-    return bmp;
-}
-
 } // namespace
 
 class TestPictureValue : public QObject
@@ -107,7 +100,8 @@ void TestPictureValue::notABitmap_data()
     QTest::newRow("text") << QByteArray("not a picture at all");
     QTest::newRow("BM and nothing else") << QByteArray("BM");
     QTest::newRow("truncated bitmap") << fixtures::bmp(Qt::red).left(40);
-    QTest::newRow("pixel rows cut short") << withHeight(fixtures::bmp(Qt::red, 8, 6), 400);
+    // The height field (offset 22) says 400 rows; the file holds 6.
+    QTest::newRow("pixel rows cut short") << fixtures::withField(fixtures::bmp(Qt::red, 8, 6), 22, 400);
     QTest::newRow("last pixel row cut short") << fixtures::bmp(Qt::red, 8, 6).chopped(1);
     QTest::newRow("header with wrong length before a bitmap")
         << header(1, 0x0100, 3) + fixtures::bmp(Qt::red);

@@ -93,13 +93,6 @@ void setPicture(const QString &path, int number, const QByteArray &value)
     QSqlDatabase::removeDatabase(u"picture"_s);
 }
 
-// A BMP whose header is changed at a byte offset.
-QByteArray withField(QByteArray bmp, int offset, qint32 value)
-{
-    qToLittleEndian<qint32>(value, bmp.data() + offset);
-    return bmp;
-}
-
 // A BMP of width x height at 24 bits whose pixel bytes are all there.
 QByteArray bigBitmap(int width, int height)
 {
@@ -158,13 +151,13 @@ void damage(const QString &kind, const QString &path, Locker &locker)
     if (kind == u"Poza of 50 MB, a bitmap")
         return setPicture(path, damagedQuestion, bigBitmap(4096, 4266)); // 4096 * 3 * 4266 bytes: 50 MB
     if (kind == u"BMP whose header lies about its size")
-        return setPicture(path, damagedQuestion, withField(withField(small, 18, 40000), 22, 40000));
+        return setPicture(path, damagedQuestion, fixtures::withField(fixtures::withField(small, 18, 40000), 22, 40000));
     if (kind == u"BMP whose header lies about where its pixels are")
-        return setPicture(path, damagedQuestion, withField(small, 10, 1 << 30));
+        return setPicture(path, damagedQuestion, fixtures::withField(small, 10, 1 << 30));
     if (kind == u"BMP cut short of its pixel rows")
-        return setPicture(path, damagedQuestion, withField(withField(small, 18, 600), 22, 400));
+        return setPicture(path, damagedQuestion, fixtures::withField(fixtures::withField(small, 18, 600), 22, 400));
     if (kind == u"picture header that lies about the length")
-        return setPicture(path, damagedQuestion, withField(picture_value::withHeader(small), 4, small.size() + 1));
+        return setPicture(path, damagedQuestion, fixtures::withField(picture_value::withHeader(small), 4, small.size() + 1));
     if (kind == u"read-only file (chmod)")
         return void(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     if (kind == u"locked for writing by another program")

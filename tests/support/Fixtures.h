@@ -31,6 +31,10 @@ QVariant queryValue(const QString &path, const QString &sql);
 // The bytes of a file (to show a file is unchanged).
 QByteArray fileBytes(const QString &path);
 
+// The bytes with a 32-bit little-endian field written at a byte offset: a picture whose
+// header lies.
+QByteArray withField(QByteArray bytes, int offset, qint32 value);
+
 // A small BMP of the given colour; a PNG of the same.
 QByteArray bmp(Qt::GlobalColor colour, int width = 6, int height = 4);
 QByteArray png(Qt::GlobalColor colour);
