@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace picture_value {
 namespace {
 
@@ -105,10 +107,19 @@ QImage decode(const QByteArray &value)
 
 QByteArray encodeBmp(const QImage &image)
 {
+    // The BMP writer stores whole scan lines, with the bytes that pad each line to four
+    // bytes; an image leaves those unset, so the same picture would give other bytes at
+    // every run. They are cleared first.
+    QImage clean = image;
+    const qsizetype used = (qsizetype(clean.width()) * clean.depth() + 7) / 8;
+    for (int y = 0; y < clean.height(); ++y) {
+        uchar *line = clean.scanLine(y);
+        std::fill(line + used, line + clean.bytesPerLine(), uchar(0));
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    clean.save(&buffer, "BMP");
     return bytes;
 }
 

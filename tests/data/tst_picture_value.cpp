@@ -58,6 +58,7 @@ private slots:
     void notABitmap();
     void emptyShowsNothing();
     void skippedPixelsAreBlank();
+    void encodingIgnoresLinePadding();
 };
 
 void TestPictureValue::headerRecognised_data()
@@ -138,5 +139,26 @@ void TestPictureValue::skippedPixelsAreBlank()
     }
 }
 
+// An 8-bit picture 174 pixels wide has two bytes of padding after every line; whatever the
+// image's memory held there, the stored bitmap is the same.
+void TestPictureValue::encodingIgnoresLinePadding()
+{
+    const auto picture = [](uchar padding) {
+        QImage image(174, 3, QImage::Format_Indexed8);
+        image.setColorTable({qRgb(0, 0, 0), qRgb(255, 32, 32)});
+        for (int y = 0; y < image.height(); ++y) {
+            uchar *line = image.scanLine(y);
+            std::fill(line, line + image.bytesPerLine(), padding);
+            std::fill(line, line + image.width(), uchar(y % 2));
+        }
+        return picture_value::encodeBmp(image);
+    };
+    const QByteArray first = picture(0xAA), second = picture(0x55);
+    QVERIFY(first.startsWith("BM"));
+    QCOMPARE(first, second);
+    QCOMPARE(picture_value::decode(first).pixel(5, 1), qRgb(255, 32, 32));
+}
+
 QTEST_GUILESS_MAIN(TestPictureValue)
 #include "tst_picture_value.moc"
+
