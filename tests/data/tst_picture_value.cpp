@@ -145,7 +145,11 @@ void TestPictureValue::encodingIgnoresLinePadding()
 {
     const auto picture = [](uchar padding) {
         QImage image(174, 3, QImage::Format_Indexed8);
-        image.setColorTable({qRgb(0, 0, 0), qRgb(255, 32, 32)});
+        // More than 16 colours: the bitmap keeps 8 bits a pixel, line for line.
+        QList<QRgb> colours;
+        for (int i = 0; i < 20; ++i)
+            colours << qRgb(255, 32, 12 * i);
+        image.setColorTable(colours);
         for (int y = 0; y < image.height(); ++y) {
             uchar *line = image.scanLine(y);
             std::fill(line, line + image.bytesPerLine(), padding);
@@ -156,9 +160,8 @@ void TestPictureValue::encodingIgnoresLinePadding()
     const QByteArray first = picture(0xAA), second = picture(0x55);
     QVERIFY(first.startsWith("BM"));
     QCOMPARE(first, second);
-    QCOMPARE(picture_value::decode(first).pixel(5, 1), qRgb(255, 32, 32));
+    QCOMPARE(picture_value::decode(first).pixel(5, 1), qRgb(255, 32, 12));
 }
 
 QTEST_GUILESS_MAIN(TestPictureValue)
 #include "tst_picture_value.moc"
-
