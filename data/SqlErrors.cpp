@@ -1,5 +1,6 @@
 #include "SqlErrors.h"
 
+#include "AccessFile.h"
 #include "DataError.h"
 
 #include <QSqlError>
@@ -45,6 +46,8 @@ void raise(const QSqlError &error, const QString &filePath, const QString &what)
             QStringLiteral("The database file %1 cannot be opened.").arg(filePath));
     case NotADatabase:
     case Corrupt:
+        if (access_file::isAccessDatabase(filePath))
+            throw DataError(access_file::notReadText(filePath));
         throw DataError(QStringLiteral("%1 is not a database file, or it is damaged.")
                             .arg(filePath));
     case Full:

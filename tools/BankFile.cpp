@@ -1,5 +1,6 @@
 #include "BankFile.h"
 
+#include "../data/AccessFile.h"
 #include "../data/DataError.h"
 
 #include <QAtomicInt>
@@ -46,6 +47,8 @@ BankFile::BankFile(const QString &path, Mode mode) : m_path(path), m_connection(
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connection);
+        if (access_file::isAccessDatabase(path))
+            throw DataError(access_file::notReadText(path));
         throw DataError(
             QStringLiteral("The file %1 cannot be read as a bank file: %2").arg(path, text));
     }

@@ -169,6 +169,11 @@ void TestStartup::openingFailures_data()
         const auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s: %s", qPrintable(e), name) << e; };
         row("missing file") << u"missing"_s << u""_s << u"was not found"_s;
         row("not a database") << u"text"_s << u""_s << u"is not a database file"_s;
+        // A bank brought from an older trainer built on Microsoft Access.
+        const QString access = u"is a Microsoft Access database, which this program does not "
+                               u"read. Question banks are built with colreg-bank build."_s;
+        row("Access 97-2003 file") << u"Jet"_s << u""_s << access;
+        row("Access 2007 file") << u"ACE"_s << u""_s << access;
         row("no Intrebari") << u"Intrebari"_s << u""_s << u"Intrebari"_s;
         row("no ManInt") << u"ManInt"_s << u"Intrebari"_s << u"ManInt"_s;
         row("no Rezultate") << u"Rezultate"_s << u"Intrebari ManInt"_s << u"Rezultate"_s;
@@ -190,10 +195,11 @@ void TestStartup::openingFailures()
     Session session(editionNamed(edition), [&](const QString &path) {
         if (damage == u"missing")
             return;
-        if (damage == u"text") {
+        if (damage == u"text" || damage == u"Jet" || damage == u"ACE") {
             QFile file(path);
             file.open(QIODevice::WriteOnly);
-            file.write("Questions\nare kept elsewhere.\n");
+            file.write(damage == u"text" ? QByteArray("Questions\nare kept elsewhere.\n")
+                                         : fixtures::accessFile(qPrintable(damage)));
             return;
         }
         fixtures::writeNumberedBank(path, 0, 274);

@@ -90,6 +90,14 @@ QVariant queryValue(const QString &path, const QString &sql)
     return query.next() ? query.value(0) : QVariant();
 }
 
+QByteArray accessFile(const char *kind)
+{
+    QByteArray page(2048, '\0');
+    page[1] = 1;
+    page.replace(4, 15, QByteArray("Standard ") + kind + " DB");
+    return page;
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);

@@ -28,6 +28,10 @@ void exec(const QString &path, const QString &sql);
 // Reads one value with a connection of its own.
 QVariant queryValue(const QString &path, const QString &sql);
 
+// The first page of a Microsoft Access file, as its header begins: `kind` is "Jet"
+// (Access 97 to 2003) or "ACE" (Access 2007 and later).
+QByteArray accessFile(const char *kind);
+
 // The bytes of a file (to show a file is unchanged).
 QByteArray fileBytes(const QString &path);
 

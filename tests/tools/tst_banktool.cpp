@@ -3,6 +3,8 @@
 
 #include "BankFile.h"
 
+#include "../support/Fixtures.h"
+
 #include "../../data/PictureValue.h"
 
 #include <QDir>
@@ -40,7 +42,7 @@ Run tool(const QStringList &args)
     return run(QStringLiteral(COLREG_BANK_TOOL), args);
 }
 
-QString fixtures(const QString &name)
+QString fixture(const QString &name)
 {
     return QStringLiteral(COLREG_TOOL_FIXTURES "/") + name;
 }
@@ -91,6 +93,8 @@ private slots:
     void shippedBank();
     void faultsFound_data();
     void faultsFound();
+    void accessFileNamed_data();
+    void accessFileNamed();
     void pictureFilesStoredAsTheyAre();
     void buildDumpBuild_data();
     void buildDumpBuild();
@@ -109,7 +113,7 @@ void TestBankTool::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_small = path(u"small.mdb"_s);
-    const Run built = tool({u"build"_s, fixtures(u"small-bank"_s), m_small});
+    const Run built = tool({u"build"_s, fixture(u"small-bank"_s), m_small});
     QVERIFY2(built.status == 0, qPrintable(built.err));
 }
 
@@ -240,10 +244,32 @@ void TestBankTool::faultsFound()
     QCOMPARE(readAll(file), before); // opened read-only
 }
 
+void TestBankTool::accessFileNamed_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("Access 97-2003") << QByteArray("Jet");
+    QTest::newRow("Access 2007") << QByteArray("ACE");
+}
+
+// A bank of an older trainer is named for what it is, and left as it was.
+void TestBankTool::accessFileNamed()
+{
+    QFETCH(QByteArray, kind);
+    const QString file = path(u"access-"_s + QString::fromLatin1(kind) + u".mdb"_s);
+    const QByteArray bytes = fixtures::accessFile(kind.constData());
+    writeAll(file, bytes);
+    const Run checked = tool({u"check"_s, file});
+    QCOMPARE(checked.status, 1);
+    QCOMPARE(checked.err, u"colreg-bank check: %1 is a Microsoft Access database, which this "
+                          u"program does not read. Question banks are built with colreg-bank "
+                          u"build.\n"_s.arg(file));
+    QCOMPARE(readAll(file), bytes);
+}
+
 // A picture file is stored byte for byte, behind the header when asked.
 void TestBankTool::pictureFilesStoredAsTheyAre()
 {
-    const QByteArray dot = readAll(fixtures(u"small-bank/pictures/dot.bmp"_s));
+    const QByteArray dot = readAll(fixture(u"small-bank/pictures/dot.bmp"_s));
     QVERIFY(dot.startsWith("BM"));
     const QList<QVariantList> rows = questionRows(m_small);
     QCOMPARE(rows.size(), 5);
@@ -260,7 +286,7 @@ void TestBankTool::buildDumpBuild_data()
 {
     QTest::addColumn<QString>("source");
 
-    QTest::newRow("small") << fixtures(u"small-bank"_s);
+    QTest::newRow("small") << fixture(u"small-bank"_s);
     QTest::newRow("ro") << banks(u"ro"_s);
     QTest::newRow("en") << banks(u"en"_s);
 }
@@ -318,9 +344,9 @@ void TestBankTool::failedBuildLeavesNothing()
 
     QTemporaryDir source, out;
     QVERIFY(QDir().mkpath(source.filePath(u"pictures"_s)));
-    QVERIFY(QFile::copy(fixtures(u"small-bank/pictures/dot.bmp"_s),
+    QVERIFY(QFile::copy(fixture(u"small-bank/pictures/dot.bmp"_s),
                         source.filePath(u"pictures/dot.bmp"_s)));
-    QByteArray text = readAll(fixtures(u"small-bank/small.txt"_s));
+    QByteArray text = readAll(fixture(u"small-bank/small.txt"_s));
     QVERIFY(text.contains(from));
     writeAll(source.filePath(u"small.txt"_s), text.replace(from, to));
 
