@@ -6,6 +6,7 @@
 #include "../ui/DBEdit.h"
 #include "../ui/DBImage.h"
 #include "../ui/DBMemo.h"
+#include "../ui/ExplanationPanel.h"
 #include "../ui/Handler.h"
 #include "../ui/Messages.h"
 #include "../ui/ProgramEnd.h"
@@ -16,12 +17,17 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString boundaryCaption = u"Conducere și manevră"_s;
 constexpr int bottomLabelHeight = 22;
+constexpr int explanationGap = 8;        // between the panel and what stands around it
+constexpr int explanationMinHeight = 72; // three lines, on a window too short for more
+constexpr int explanationPixelSize = 19;
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, LabelLayout at,
                   bool bold, const QColor &colour = Qt::black)
@@ -74,6 +80,7 @@ TfrmInv_Colreg::TfrmInv_Colreg(const Edition &edition, TfrmMain &frmMain, QWidge
         DBMemo2->bind(m_frmMain.dsIntrebari, u"Sol3"_s);
         DBEdit1->bind(m_frmMain.dsIntrebari, u"Rb"_s);
         DBImage1->bind(m_frmMain.dsIntrebari, u"Poza"_s);
+        pnlExplicatie->bind(m_frmMain.dsIntrebari);
     });
     accessibility::makeAccessible(this);
 }
@@ -116,6 +123,8 @@ void TfrmInv_Colreg::makeControls()
     BitBtnUltimaFis = makeButton(this, u"BitBtnUltimaFis"_s, {}, resources::arrowDown(), at.last);
     Inapoi = makeButton(this, u"Inapoi"_s, u"Înapoi"_s, resources::handIcon(), at.back);
     Terminat = makeButton(this, u"Terminat"_s, u"Terminat"_s, resources::doorIcon(), at.end);
+    pnlExplicatie = new ExplanationPanel(explanationPixelSize, this);
+    pnlExplicatie->setObjectName(u"pnlExplicatie"_s);
 }
 
 void TfrmInv_Colreg::connectHandlers()
@@ -143,28 +152,60 @@ void TfrmInv_Colreg::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (bottomLabel)
         bottomLabel->setGeometry(0, height() - bottomLabelHeight, width(), bottomLabelHeight);
+    placeExplanation();
+}
+
+// From below the lowest of the buttons and the letter box to the bottom of the window
+// (above the English bottom label), from the question box's left edge to the variant
+// boxes' right edge: no control of the screen stands there.
+void TfrmInv_Colreg::placeExplanation()
+{
+    const auto &at = m_edition.browser;
+    int top = 0;
+    for (const QRect &control :
+         {at.verify, at.letterBox, at.first, at.previous, at.next, at.last, at.back, at.end})
+        top = std::max(top, control.bottom());
+    top += explanationGap;
+    const int left = at.question.left();
+    const int right = std::max({at.variantA.right(), at.variantB.right(), at.variantC.right()});
+    const int bottom = height() - (bottomLabel ? bottomLabelHeight : 0) - explanationGap;
+    pnlExplicatie->setGeometry(left, top, right - left + 1,
+                               std::max(explanationMinHeight, bottom - top));
+}
+
+// Shown again after its window was closed, the screen shows the question without its
+// explanation (a window restored by the window system is no coming back).
+void TfrmInv_Colreg::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        pnlExplicatie->conceal();
 }
 
 void TfrmInv_Colreg::bitbtnVerificClick()
 {
     DBEdit1->show();
+    pnlExplicatie->reveal(u"răspunsul corect "_s + DBEdit1->text());
 }
 
 void TfrmInv_Colreg::BitbtnInainteClick()
 {
     DBEdit1->hide();
+    pnlExplicatie->conceal();
     m_frmMain.tblIntrebari.next();
 }
 
 void TfrmInv_Colreg::BitBtnInapoiClick()
 {
     DBEdit1->hide();
+    pnlExplicatie->conceal();
     m_frmMain.tblIntrebari.prior();
 }
 
 void TfrmInv_Colreg::BitBtnPrimaFisClick()
 {
     DBEdit1->hide();
+    pnlExplicatie->conceal();
     m_frmMain.tblIntrebari.first();
     messages::captioned(this, u"Ești la începutul fișierului!"_s, boundaryCaption);
 }
@@ -172,12 +213,15 @@ void TfrmInv_Colreg::BitBtnPrimaFisClick()
 void TfrmInv_Colreg::BitBtnUltimaFisClick()
 {
     DBEdit1->hide();
+    pnlExplicatie->conceal();
     m_frmMain.tblIntrebari.last();
     messages::captioned(this, u"Ești la sfârșitul fișierului!"_s, boundaryCaption);
 }
 
+// The browser stays open behind the menu; it comes back without the explanation.
 void TfrmInv_Colreg::InapoiClick()
 {
+    pnlExplicatie->conceal();
     screens::show(m_frmAlege);
 }
 

@@ -5,6 +5,7 @@
 class DBEdit;
 class DBImage;
 class DBMemo;
+class ExplanationPanel;
 class QLabel;
 class QPushButton;
 class TfrmMain;
@@ -33,14 +34,19 @@ public:
     DBEdit *DBEdit1;
     QPushButton *bitbtnVerific, *BitBtnPrimaFis, *BitBtnInapoi, *BitbtnInainte, *BitBtnUltimaFis;
     QPushButton *Inapoi, *Terminat;
+    // After "Verificare": the rule, topic and explanation of the question. Below the
+    // arrow buttons, across the question and variant boxes; hidden until then.
+    ExplanationPanel *pnlExplicatie;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void makeControls();
     void connectHandlers();
     void setTabOrder();
+    void placeExplanation();
 
     const Edition &m_edition;
     TfrmMain &m_frmMain;

@@ -5,6 +5,7 @@
 #include "../ui/Accessibility.h"
 #include "../ui/DBImage.h"
 #include "../ui/DBMemo.h"
+#include "../ui/ExplanationPanel.h"
 #include "../ui/Handler.h"
 #include "../ui/Resources.h"
 #include "../ui/Screens.h"
@@ -97,9 +98,13 @@ void TfrmColreg_Proc::makeControls()
     top->addWidget(Label7, 1);
     top->addWidget(makeScorePanel());
 
+    pnlExplicatie = named(new ExplanationPanel(19), u"pnlExplicatie"_s);
+    pnlExplicatie->setMinimumHeight(110);
+
     auto *page = new QVBoxLayout(this);
     page->addLayout(top);
     page->addWidget(makeQuestionArea(), 1);
+    page->addWidget(pnlExplicatie);
     page->addWidget(makeBottomRow());
 }
 
@@ -255,5 +260,6 @@ void TfrmColreg_Proc::bindSheet()
         dbMVarRaspB->bind(m_frmMain.dsTest, u"Sol2"_s);
         dbMVarRaspC->bind(m_frmMain.dsTest, u"Sol3"_s);
         DBImage1->bind(m_frmMain.dsTest, u"Poza"_s);
+        pnlExplicatie->bind(m_frmMain.dsTest);
     });
 }

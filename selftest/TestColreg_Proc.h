@@ -6,6 +6,7 @@
 
 class DBImage;
 class DBMemo;
+class ExplanationPanel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +51,9 @@ public:
     QLineEdit *edtNota, *Edit1, *Edit2;
     QLabel *lblRb, *lblRR;
     QTimer *Timer2;
+    // In the review, the rule, topic and explanation of the row whose letters are shown;
+    // hidden while a question is open for an answer.
+    ExplanationPanel *pnlExplicatie;
 
 private:
     void makeControls();
@@ -73,4 +77,7 @@ private:
     const Edition &m_edition;
     TfrmMain &m_frmMain;
     QWidget *m_frmAlege;
+    // From "Verificare Test" to the cleanup: the sheet is being reviewed, not answered.
+    // The review arrows stay on screen in a later test, where they must not explain.
+    bool m_reviewing = false;
 };

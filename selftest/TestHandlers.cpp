@@ -3,6 +3,7 @@
 
 #include "../app/Edition.h"
 #include "../app/Main.h"
+#include "../ui/ExplanationPanel.h"
 #include "../ui/Messages.h"
 #include "../ui/ProgramEnd.h"
 #include "../ui/Screens.h"
@@ -178,6 +179,8 @@ void TfrmColreg_Proc::BitBtnVerificareTestareClick()
         control->show();
     Edit1->clear();
     Edit2->clear();
+    m_reviewing = true;
+    pnlExplicatie->conceal();
     m_frmMain.tblTest.first();
 }
 
@@ -186,6 +189,7 @@ void TfrmColreg_Proc::BitBtnVerifSusClick()
     m_frmMain.tblTest.prior();
     Edit1->clear();
     Edit2->clear();
+    pnlExplicatie->conceal();
     if (m_frmMain.tblTest.bof()) {
         messages::captioned(this, u"Ești la începutul fișierului!"_s, colreg);
         return;
@@ -198,6 +202,7 @@ void TfrmColreg_Proc::BitBtnVerifJosClick()
     m_frmMain.tblTest.next();
     Edit1->clear();
     Edit2->clear();
+    pnlExplicatie->conceal();
     if (m_frmMain.tblTest.eof()) {
         messages::captioned(this, u"Ești la sfârșitul fișierului!"_s, colreg);
         return;
@@ -215,6 +220,8 @@ void TfrmColreg_Proc::showReviewedRow()
         messages::plain(u"Răspuns ERONAT. Invață!"_s);
     Edit1->setText(state.culRB);
     Edit2->setText(state.culRR);
+    if (m_reviewing)
+        pnlExplicatie->reveal(u"răspuns bun %1, răspuns dat %2"_s.arg(state.culRB, state.culRR));
 }
 
 // Empties the test sheet: one row deleted per pass, as many passes as the sheet had
@@ -234,6 +241,8 @@ void TfrmColreg_Proc::cleanup(const QString &caption, int32_t &pass)
     btnStart->setEnabled(true);
     for (QWidget *working : {Panel1, Panel2, Panel3})
         working->show();
+    m_reviewing = false;
+    pnlExplicatie->conceal();
 }
 
 void TfrmColreg_Proc::InapoiClick()

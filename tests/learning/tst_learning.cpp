@@ -11,7 +11,9 @@
 #include "ui/DBEdit.h"
 #include "ui/DBImage.h"
 #include "ui/DBMemo.h"
+#include "ui/ExplanationPanel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -51,6 +53,14 @@ void press(TfrmInv_Colreg *b, const QString &button)
     target->click();
 }
 
+// Three questions: the first and third explained, the second not.
+void writeExplainedBank(const QString &path)
+{
+    fixtures::writeBank(path, {{1, u"Question 1"_s, u"A"_s, {}, u"Because one."_s},
+                               {2, u"Question 2"_s, u"B"_s, {}, {}},
+                               {3, u"Question 3"_s, u"C"_s, {}, u"Because three."_s}});
+}
+
 void openBrowser(Session &s)
 {
     s.trainer->frmMain->bitbtnOK->click();
@@ -83,6 +93,10 @@ private slots:
     void oddRightLetterIsStoredAsTyped();
     void bankThatFailedToOpenReportsEveryArrow();
     void tabOrder();
+    void explanation_data();
+    void explanation();
+    void explanationCoversNoControl_data();
+    void explanationCoversNoControl();
 };
 
 void TestLearning::moves_data()
@@ -322,6 +336,96 @@ void TestLearning::tabOrder()
             w = w->nextInFocusChain();
         } while (w != browser->Inapoi && chain.size() < expected.size());
         QCOMPARE(chain, expected);
+    }
+}
+
+void TestLearning::explanation_data()
+{
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("ruleLine"); // empty: the panel is hidden
+    QTest::addColumn<QString>("explanation");
+    QTest::addColumn<QString>("spoken");
+
+    for (const QString e : {u"ro"_s, u"en"_s}) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", qPrintable(e), name) << e;
+        };
+        row("hidden before Verificare") << u""_s << u""_s << u""_s << u"Explicație"_s;
+        row("Verificare shows rule, topic and explanation")
+            << u"verify"_s << u"Rule 1 · topic"_s << u"Because one."_s
+            << u"Explicație: răspunsul corect A"_s;
+        row("a move hides and empties it") << u"verify next"_s << u""_s << u""_s << u"Explicație"_s;
+        row("no explanation: the rule alone") << u"next verify"_s << u"Rule 2 · topic"_s << u""_s
+                                              << u"Explicație: răspunsul corect B"_s;
+        row("the last question's, then the right arrow that cannot move")
+            << u"last verify next"_s << u""_s << u""_s << u"Explicație"_s;
+        row("coming back to the screen hides it")
+            << u"verify back learn"_s << u""_s << u""_s << u"Explicație"_s;
+        row("shown again after its window was closed")
+            << u"verify close learn"_s << u""_s << u""_s << u"Explicație"_s;
+        row("the first arrow hides it before its message")
+            << u"next verify first"_s << u""_s << u""_s << u"Explicație"_s;
+    }
+}
+
+// After Verificare the rule (R1), topic (R2) and explanation (R3) of the question; hidden
+// and empty before, and again after any move or a new visit.
+void TestLearning::explanation()
+{
+    QFETCH(QString, edition);
+    QFETCH(QString, steps);
+    QFETCH(QString, ruleLine);
+    QFETCH(QString, explanation);
+    QFETCH(QString, spoken);
+    Session session(editionNamed(edition), writeExplainedBank);
+    openBrowser(session);
+    TfrmInv_Colreg *browser = session.trainer->frmInv_Colreg;
+    for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
+        if (step == u"back")
+            browser->Inapoi->click();
+        else if (step == u"close")
+            browser->close();
+        else if (step == u"learn")
+            session.trainer->frmAlege->findChild<QAction *>(u"Invatare1"_s)->trigger();
+        else
+            press(browser, step);
+    }
+    ExplanationPanel *panel = browser->pnlExplicatie;
+    QCOMPARE(panel->isVisible(), !ruleLine.isEmpty());
+    QCOMPARE(panel->ruleLine(), ruleLine);
+    QCOMPARE(panel->explanation(), explanation);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(panel);
+    QCOMPARE(face->role(), QAccessible::Notification);
+    QCOMPARE(face->text(QAccessible::Name), spoken);
+    QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+}
+
+void TestLearning::explanationCoversNoControl_data()
+{
+    QTest::addColumn<QString>("edition");
+    QTest::newRow("ro") << u"ro"_s;
+    QTest::newRow("en") << u"en"_s;
+}
+
+// Below the arrows, across the question and variant boxes, on a screen of 1280 x 1024.
+void TestLearning::explanationCoversNoControl()
+{
+    QFETCH(QString, edition);
+    Session session(editionNamed(edition), writeExplainedBank);
+    openBrowser(session);
+    TfrmInv_Colreg *browser = session.trainer->frmInv_Colreg;
+    browser->setWindowState(Qt::WindowNoState);
+    browser->resize(1280, 960);
+    browser->bitbtnVerific->click();
+    const QRect panel = browser->pnlExplicatie->geometry();
+    QVERIFY2(panel.height() >= 200, qPrintable(QString::number(panel.height())));
+    QCOMPARE(panel.left(), browser->DBMemo1->geometry().left());
+    QCOMPARE(panel.right(), browser->DBMemo2->geometry().right());
+    QVERIFY(browser->rect().contains(panel));
+    for (QWidget *control : browser->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control != browser->pnlExplicatie && control->isVisible())
+            QVERIFY2(!control->geometry().intersects(panel), qPrintable(control->objectName()));
     }
 }
 

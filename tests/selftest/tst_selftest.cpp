@@ -6,7 +6,9 @@
 #include "support/Fixtures.h"
 #include "support/Session.h"
 #include "ui/DBMemo.h"
+#include "ui/ExplanationPanel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,7 @@ private slots:
     void readOnlyDatabaseFailsCleanly();
     void clockTicksWhileAMessageIsOpen();
     void englishStartShowsTheTimeAtOnce();
+    void explanationOnlyInTheReview();
 };
 
 void TestSelfTest::wholeTest()
@@ -292,6 +295,58 @@ void TestSelfTest::englishStartShowsTheTimeAtOnce()
     TfrmColreg_Proc *roScreen = openTest(ro);
     roScreen->btnStart->click();
     QVERIFY(roScreen->PanTime->text().isEmpty());
+}
+
+// The review explains the row whose letters it shows and follows the arrows; a question
+// open for an answer is never explained, not even by the review arrows left on screen
+// in a later test.
+void TestSelfTest::explanationOnlyInTheReview()
+{
+    Session session(edition_ro, fullBank(201));
+    TfrmColreg_Proc *screen = openTest(session);
+    Table &sheet = session.trainer->frmMain->tblTest;
+    ExplanationPanel *panel = screen->pnlExplicatie;
+    const auto explainsCurrentRow = [&] {
+        const QString number = sheet.text(u"Nr_Intreb"_s);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->ruleLine(), u"Rule %1 · topic"_s.arg(number));
+        QCOMPARE(panel->explanation(), u"Why %1."_s.arg(number));
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name),
+                 u"Explicație: răspuns bun %1, răspuns dat %2"_s.arg(screen->Edit1->text(),
+                                                                     screen->Edit2->text()));
+    };
+
+    screen->btnStart->click();
+    for (int k = 0; k < 3; ++k) {
+        QVERIFY(!panel->isVisible());
+        answer(screen, sheet, k);
+    }
+    QVERIFY(!panel->isVisible());
+
+    screen->BitBtnVerificareTestare->click(); // the first row, no letters yet
+    QVERIFY(!panel->isVisible());
+    screen->BitBtnVerifJos->click();
+    explainsCurrentRow();
+    screen->BitBtnVerifJos->click();
+    explainsCurrentRow();
+    screen->BitBtnVerifSus->click();
+    screen->BitBtnVerifSus->click(); // the first row
+    explainsCurrentRow();
+    screen->BitBtnVerifSus->click(); // no earlier row: no letters, nothing explained
+    QVERIFY(!panel->isVisible() && panel->ruleLine().isEmpty());
+    screen->BitBtnVerifJos->click();
+    explainsCurrentRow();
+
+    screen->Inapoi->click(); // the cleanup
+    QVERIFY(!panel->isVisibleTo(screen) && panel->ruleLine().isEmpty());
+
+    session.trainer->frmAlege->findChild<QAction *>(u"estarecapreciereprocentual1"_s)->trigger();
+    screen->btnStart->click();
+    session.recorder.clear();
+    screen->BitBtnVerifJos->click(); // still on screen: gives a verdict, explains nothing
+    QCOMPARE(session.recorder.texts().size(), 1);
+    QVERIFY(!screen->Edit1->text().isEmpty());
+    QVERIFY(!panel->isVisible());
 }
 
 QTEST_MAIN(TestSelfTest)

@@ -55,7 +55,7 @@ void writeBank(const QString &path, const QList<Question> &questions)
             query.addBindValue(q.picture.isNull() ? QVariant() : QVariant(q.picture));
             query.addBindValue(QStringLiteral("Rule %1").arg(q.number));
             query.addBindValue(QStringLiteral("topic"));
-            query.addBindValue(QString());
+            query.addBindValue(q.explanation);
             query.addBindValue(q.rb);
             run(query);
         }
@@ -68,8 +68,11 @@ void writeNumberedBank(const QString &path, int first, int last)
 {
     QList<Question> questions;
     for (int n = first; n <= last; ++n)
-        questions.append({n, QStringLiteral("Question %1").arg(n),
-                          QString(QChar(u'A' + (n % 3)))});
+        questions.append({n,
+                          QStringLiteral("Question %1").arg(n),
+                          QString(QChar(u'A' + (n % 3))),
+                          {},
+                          QStringLiteral("Why %1.").arg(n)});
     writeBank(path, questions);
 }
 

@@ -8,18 +8,21 @@
 // Small bank files made inside a test, in a temporary folder that is the "program folder".
 namespace fixtures {
 
+// A question of a fixture bank; its rule (R1) is "Rule <number>", its topic (R2) "topic".
 struct Question
 {
     int number;
     QString text;
     QString rb = QStringLiteral("A");
     QByteArray picture = {};
+    QString explanation = {}; // R3
 };
 
 // A bank with the four tables and the given questions.
 void writeBank(const QString &path, const QList<Question> &questions);
 
-// A bank with questions numbered first..last, right letters cycling A, B, C.
+// A bank with questions numbered first..last, right letters cycling A, B, C, each
+// explained as "Why <number>.".
 void writeNumberedBank(const QString &path, int first, int last);
 
 // Runs SQL on a bank file with a connection of its own.
