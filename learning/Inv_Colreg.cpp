@@ -27,6 +27,7 @@ const QString boundaryCaption = u"Conducere și manevră"_s;
 constexpr int bottomLabelHeight = 22;
 constexpr int explanationGap = 8;        // between the panel and what stands around it
 constexpr int explanationMinHeight = 72; // three lines, on a window too short for more
+constexpr int explanationMaxHeight = 220; // nine lines; a longer explanation scrolls
 constexpr int explanationPixelSize = 19;
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, LabelLayout at,
@@ -155,7 +156,7 @@ void TfrmInv_Colreg::resizeEvent(QResizeEvent *event)
     placeExplanation();
 }
 
-// From below the lowest of the buttons and the letter box to the bottom of the window
+// Below the lowest of the buttons and the letter box, towards the bottom of the window
 // (above the English bottom label), from the question box's left edge to the variant
 // boxes' right edge: no control of the screen stands there.
 void TfrmInv_Colreg::placeExplanation()
@@ -169,8 +170,9 @@ void TfrmInv_Colreg::placeExplanation()
     const int left = at.question.left();
     const int right = std::max({at.variantA.right(), at.variantB.right(), at.variantC.right()});
     const int bottom = height() - (bottomLabel ? bottomLabelHeight : 0) - explanationGap;
-    pnlExplicatie->setGeometry(left, top, right - left + 1,
-                               std::max(explanationMinHeight, bottom - top));
+    pnlExplicatie->setGeometry(
+        left, top, right - left + 1,
+        std::clamp(bottom - top, explanationMinHeight, explanationMaxHeight));
 }
 
 // Shown again after its window was closed, the screen shows the question without its
