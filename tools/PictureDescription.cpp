@@ -71,6 +71,11 @@ const Words<PD::Shape> shapeWords = {{"ball", PD::Shape::Ball},
 
 const Words<PD::Flag> flagWords = {{"A", PD::Flag::A}};
 
+const Words<PD::View> viewWords = {{"side", PD::View::Side}, {"plan", PD::View::Plan}};
+
+const Words<PD::Tow> towWords = {
+    {"astern", PD::Tow::Astern}, {"ahead", PD::Tow::Ahead}, {"alongside", PD::Tow::Alongside}};
+
 [[noreturn]] void fail(const QString &text)
 {
     throw DataError(text);
@@ -104,6 +109,15 @@ QList<T> lookUpList(const Words<T> &words, const QString &key, const QString &va
     return items;
 }
 
+template <typename T> QString wordOf(const Words<T> &words, T item)
+{
+    for (const auto &[word, value] : words) {
+        if (value == item)
+            return QString::fromLatin1(word);
+    }
+    return {};
+}
+
 // Applies one key=value word; returns false when the key is unknown.
 bool apply(PD &d, const QString &key, const QString &value)
 {
@@ -121,9 +135,29 @@ bool apply(PD &d, const QString &key, const QString &value)
         d.shapes = lookUpList(shapeWords, key, value);
     else if (key == u"flags")
         d.flags = lookUpList(flagWords, key, value);
+    else if (key == u"tow")
+        d.tow = lookUp(towWords, key, value);
+    else if (key == u"view")
+        d.view = lookUp(viewWords, key, value);
     else
         return false;
     return true;
+}
+
+// Whether the words describe a view from above.
+bool isPlan(const QStringList &words)
+{
+    return words.contains(QStringLiteral("view=plan"));
+}
+
+// Sailing vessels, rowing boats, seaplanes and air-cushion vessels are not drawn towing.
+void checkTow(const PD &d)
+{
+    const bool canTow = d.vessel != PD::Vessel::Sail && d.vessel != PD::Vessel::Rowing &&
+                        d.vessel != PD::Vessel::Seaplane && d.vessel != PD::Vessel::AirCushion;
+    if (d.tow != PD::Tow::None && !canTow)
+        fail(
+            QStringLiteral("tow= is not drawn for a vessel=%1").arg(wordOf(vesselWords, d.vessel)));
 }
 
 } // namespace
@@ -131,18 +165,27 @@ bool apply(PD &d, const QString &key, const QString &value)
 PictureDescription PictureDescription::parse(const QString &text)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList words = text.split(blanks, Qt::SkipEmptyParts);
     PictureDescription d;
+    if (isPlan(words)) {
+        d.view = View::Plan;
+        d.plan = PlanDescription::parse(text);
+        return d;
+    }
     QSet<QString> seen;
-    for (const QString &word : text.split(blanks, Qt::SkipEmptyParts)) {
+    for (const QString &word : words) {
         const qsizetype equals = word.indexOf(u'=');
         if (equals <= 0 || equals == word.size() - 1)
             fail(QStringLiteral("picture word \"%1\" is not key=value").arg(word));
         const QString key = word.left(equals);
         if (seen.contains(key))
             fail(QStringLiteral("picture key \"%1\" is given twice").arg(key));
+        if (key == u"own" || key == u"other")
+            fail(QStringLiteral("%1= opens a vessel of a view from above: begin with view=plan")
+                     .arg(key));
         if (!apply(d, key, word.mid(equals + 1)))
-            fail(QStringLiteral("unknown picture key \"%1\" (known: time, vessel, length, "
-                                "aspect, lights, shapes, flags)")
+            fail(QStringLiteral("unknown picture key \"%1\" (known: view, time, vessel, "
+                                "length, aspect, lights, shapes, flags, tow)")
                      .arg(key));
         seen.insert(key);
     }
@@ -150,5 +193,6 @@ PictureDescription PictureDescription::parse(const QString &text)
         if (!seen.contains(QLatin1String(required)))
             fail(QStringLiteral("the picture has no %1= word").arg(QLatin1String(required)));
     }
+    checkTow(d);
     return d;
 }
