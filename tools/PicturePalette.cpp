@@ -60,6 +60,7 @@ const QList<QRgb> &planTable()
         for (QRgb light : lights) {
             for (QRgb ground : std::as_const(grounds))
                 colours << sectorTint(light, ground);
+            colours << mix(light, planSea, sectorEdgeAlpha);
         }
         // Half steps at the edges of what lies on the sea, so that outlines stay smooth.
         for (QRgb on : {planOwn, planOther, planOutline, planInk, planEdge, black, white})

@@ -40,6 +40,7 @@ inline constexpr QRgb planInk = 0xFF0E2238; // heading lines, tracks, warps, win
 inline constexpr QRgb planNet = 0xFF8A9096;
 // A light sector is its light's colour laid thinly over the water.
 inline constexpr double sectorAlpha = 0.3;
+inline constexpr double sectorEdgeAlpha = 0.6; // its edges
 
 // The radar picture.
 inline constexpr QRgb radarScreen = 0xFF061410, radarRing = 0xFF2A7048, radarHeading = 0xFF9AD8A8;

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -292,12 +293,15 @@ void Reader::checkInside(const PlD::Vessel &v, int number) const
         return;
     const double across = plan_geometry::width / 2.0 / m_d.scale;
     const double upDown = plan_geometry::height / 2.0 / m_d.scale;
-    fail(u"vessel %1 (%2=%3) falls outside the picture: she stands %4 miles east and %5 north "
-         u"of the centre, and at scale=%6 the picture reaches %7 miles east and west and %8 "
-         u"north and south of it"_s.arg(number)
-             .arg(v.own ? u"own"_s : u"other"_s, kindWord(v.kind))
-             .arg(v.position.x(), 0, 'f', 2)
-             .arg(v.position.y(), 0, 'f', 2)
+    const auto miles = [](double value, const char *plus, const char *minus) {
+        return u"%1 miles %2"_s.arg(std::abs(value), 0, 'f', 2)
+            .arg(QLatin1String(value < 0 ? minus : plus));
+    };
+    fail(u"vessel %1 (%2=%3) falls outside the picture: she stands %4 and %5 of the centre, "
+         u"and at scale=%6 the picture reaches %7 miles east and west and %8 north and south "
+         u"of it"_s.arg(number)
+             .arg(v.own ? u"own"_s : u"other"_s, kindWord(v.kind),
+                  miles(v.position.x(), "east", "west"), miles(v.position.y(), "north", "south"))
              .arg(m_d.scale)
              .arg(across, 0, 'f', 2)
              .arg(upDown, 0, 'f', 2));

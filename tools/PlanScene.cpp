@@ -13,16 +13,17 @@ using Vessel = PlanDescription::Vessel;
 
 namespace {
 
-constexpr double sectorReach = 600; // beyond the picture from anywhere in it
 constexpr double labelHeight = 11;
+// How far a vessel's sectors reach beyond the farthest other vessel, in pixels.
+constexpr double sectorBeyond = 30;
 
 // A sector from `from` to `to` degrees true, as a polygon from its apex.
-QList<QPointF> sector(QPointF apex, double from, double to)
+QList<QPointF> sector(QPointF apex, double from, double to, double reach)
 {
     QList<QPointF> points = {apex};
     for (double a = from; a < to; a += 5)
-        points << apex + direction(a) * sectorReach;
-    points << apex + direction(to) * sectorReach;
+        points << apex + direction(a) * reach;
+    points << apex + direction(to) * reach;
     return points;
 }
 
@@ -52,20 +53,26 @@ QImage PlanScene::render()
 }
 
 // Her sidelights' sectors, 112.5 degrees either side of right ahead, and her stern
-// light's 135 degrees astern (Rule 21), laid thinly over the water.
+// light's 135 degrees astern (Rule 21), laid thinly over the water, out to a little
+// beyond the farthest other vessel: whoever sees her sees the sector he stands in.
 void PlanScene::paintSectors(const Vessel &v)
 {
     const QPointF apex = toPicture(v.position, m_d.scale);
+    double reach = 2 * sectorBeyond;
+    for (const Vessel &other : m_d.vessels)
+        reach = std::max(reach, QLineF(apex, toPicture(other.position, m_d.scale)).length() +
+                                    sectorBeyond);
     const double h = v.heading;
     QPainter &p = m_canvas.painter();
-    p.setPen(Qt::NoPen);
     for (const auto &[light, from, to] :
          {std::tuple{red, h - 112.5, h}, std::tuple{green, h, h + 112.5},
           std::tuple{white, h + 112.5, h + 247.5}}) {
-        QColor tint(light);
+        QColor tint(light), edge(light);
         tint.setAlphaF(sectorAlpha);
+        edge.setAlphaF(sectorEdgeAlpha);
+        p.setPen(QPen(edge, 1));
         p.setBrush(tint);
-        p.drawPolygon(QPolygonF(sector(apex, from, to)));
+        p.drawPolygon(QPolygonF(sector(apex, from, to, reach)));
     }
 }
 

@@ -107,15 +107,17 @@ void PlanSymbol::drawHull()
     m_canvas.outline(bridge, m_v.faint ? m_fill : planOutline, 1);
 }
 
-// The mainsail, from the mast out over the side away from the wind (Rule 12(b)).
+// The mainsail, from the mast out over the side away from the wind (Rule 12(b)), its
+// boom well clear of the hull so that the side reads at a glance.
 void PlanSymbol::drawSail()
 {
     const double lee = m_v.tack == PlanDescription::Tack::Port ? 1 : -1; // to starboard
     const double h = m_half;
-    m_canvas.disc(at(h * 0.22, 0), 1.8, planOutline);
-    shape({at(h * 0.22, 0), at(h * -0.1, lee * h * 0.3), at(h * -0.55, lee * h * 0.52),
-           at(h * -0.2, lee * h * 0.16)},
-          white);
+    const QPointF mast = at(h * 0.25, 0), clew = at(-h * 0.72, lee * h * 0.7);
+    // The sail bellies out to leeward of the boom.
+    shape({mast, at(h * 0.02, lee * h * 0.5), at(-h * 0.38, lee * h * 0.74), clew}, white);
+    m_canvas.line(mast, clew, m_v.faint ? m_fill : planOutline, 1.2); // the boom
+    m_canvas.disc(mast, 2, m_v.faint ? m_fill : planOutline);
 }
 
 // A trawl or nets streamed astern on two warps.
