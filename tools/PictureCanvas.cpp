@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -78,5 +79,12 @@ void PictureCanvas::light(QPointF at, QRgb core, bool flashing)
 QImage PictureCanvas::finish(const QList<QRgb> &table)
 {
     m_painter.end();
-    return m_image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+    QImage indexed = m_image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+    // Each row is padded to whole words, and the BMP writer stores the padding as it is
+    // in memory: clear it, so that the same picture always gives the same bytes.
+    for (int y = 0; y < indexed.height(); ++y) {
+        uchar *row = indexed.scanLine(y);
+        std::fill(row + indexed.width(), row + indexed.bytesPerLine(), uchar(0));
+    }
+    return indexed;
 }

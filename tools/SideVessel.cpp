@@ -206,8 +206,7 @@ void SideVessel::drawTowline()
 // The barge she pushes ahead, or the vessel made fast alongside her.
 void SideVessel::drawBarge()
 {
-    const double f =
-        m_layout.description().tow == PD::Tow::Alongside ? m_g.freeboard * 1.5 : m_g.bargeFreeboard;
+    const double f = m_g.bargeFreeboard;
     if (m_g.sideOn()) {
         const double from = m_g.bargeFrom, to = m_g.bargeTo;
         m_canvas.polygon({at(from, 0, f), at(to, 0, f), at(to - 0.12, 0, 0), at(from + 0.04, 0, 0)},

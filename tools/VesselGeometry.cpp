@@ -33,7 +33,8 @@ double VesselGeometry::facing() const
 void VesselGeometry::setTow(PD::Tow tow)
 {
     const double middle = width / 2.0;
-    bargeFreeboard = freeboard * 0.8;
+    // A barge lies low; a vessel alongside stands higher than the tug, seen over her.
+    bargeFreeboard = freeboard * (tow == PD::Tow::Alongside ? 2 : 0.8);
     if (tow == PD::Tow::Ahead) {
         bargeYFrom = -1.35, bargeYTo = 1.35;
         if (sideOn()) {
@@ -46,8 +47,8 @@ void VesselGeometry::setTow(PD::Tow tow)
     } else if (tow == PD::Tow::Alongside) {
         if (sideOn()) {
             halfLength *= 0.6;
-            bargeFrom = -1.1, bargeTo = 2.2, bargeYFrom = -1, bargeYTo = 1;
-            m_centre = middle - facing() * 0.55 * halfLength;
+            bargeFrom = -1.4, bargeTo = 2.1, bargeYFrom = -1, bargeYTo = 1;
+            m_centre = middle - facing() * 0.35 * halfLength;
         } else {
             bargeFrom = -1.1, bargeTo = 2.2, bargeYFrom = -3.55, bargeYTo = -1.05;
             // y runs to the viewer's right when facing() is +1.
