@@ -12,6 +12,7 @@ namespace {
 
 constexpr double coreRadius = 3.2;
 constexpr double glowRadius = 11;
+constexpr int dotsPerMetre = 3780;
 
 QColor withAlpha(QRgb rgb, int alpha)
 {
@@ -86,5 +87,9 @@ QImage PictureCanvas::finish(const QList<QRgb> &table)
         uchar *row = indexed.scanLine(y);
         std::fill(row + indexed.width(), row + indexed.bytesPerLine(), uchar(0));
     }
+    // The resolution stored in the header would otherwise follow the process (a GUI
+    // application's screen, or none): fix it at 96 dots per inch.
+    indexed.setDotsPerMeterX(dotsPerMetre);
+    indexed.setDotsPerMeterY(dotsPerMetre);
     return indexed;
 }

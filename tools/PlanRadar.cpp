@@ -2,10 +2,24 @@
 #include "PlanGeometry.h"
 #include "PlanScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace palette;
 using Vessel = PlanDescription::Vessel;
+
+namespace {
+
+// How far a point lies from a line segment.
+double distanceToLine(QPointF p, const QLineF &line)
+{
+    const QPointF d = line.p2() - line.p1();
+    const double t =
+        std::clamp(QPointF::dotProduct(p - line.p1(), d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+    return QLineF(p, line.p1() + d * t).length();
+}
+
+} // namespace
 
 // Restricted visibility: range rings round the own vessel, her heading line to the edge
 // of the screen, and the other vessels as echoes only, their labels kept.
@@ -21,7 +35,8 @@ void PlanScene::paintRadar()
     p.setPen(QPen(QColor(radarRing), 1));
     for (double r = step; r < reach; r += step)
         p.drawEllipse(centre, r, r);
-    m_canvas.line(centre, centre + plan_geometry::direction(own.heading) * reach, radarHeading, 1);
+    m_canvas.line(centre, centre + plan_geometry::direction(own.heading) * reach, radarHeading,
+                  1.5);
     m_canvas.disc(centre, 2.5, radarHeading);
     for (const Vessel &v : m_d.vessels) {
         if (v.own)
@@ -32,7 +47,23 @@ void PlanScene::paintRadar()
     }
     for (const Vessel &v : m_d.vessels) {
         if (!v.label.isNull())
-            paintLabel(v.label, plan_geometry::toPicture(v.position, m_d.scale) + QPointF(11, -7),
-                       true);
+            paintLabel(v.label, radarLabelAt(v), true);
     }
+}
+
+// Beside the echo, clear of the own vessel's heading line and inside the screen.
+QPointF PlanScene::radarLabelAt(const Vessel &v) const
+{
+    const Vessel &own = m_d.own();
+    const QPointF centre = plan_geometry::toPicture(own.position, m_d.scale);
+    const QPointF echo = plan_geometry::toPicture(v.position, m_d.scale);
+    const QLineF heading(centre, centre + plan_geometry::direction(own.heading) * 1000);
+    const QRectF inside = plan_geometry::frame().adjusted(6, 8, -6, -8);
+    const QList<QPointF> offsets = {{11, -7}, {-11, -7}, {11, 9}, {-11, 9}};
+    for (const QPointF &offset : offsets) {
+        const QPointF at = echo + offset;
+        if (inside.contains(at) && distanceToLine(at, heading) > 9)
+            return at;
+    }
+    return echo + offsets.first();
 }

@@ -21,6 +21,7 @@ private:
     void paintVessels();
     void paintWind();
     void paintRadar();
+    QPointF radarLabelAt(const PlanDescription::Vessel &vessel) const;
     void paintLabel(QChar label, QPointF centre, bool onRadar);
 
     const PlanDescription &m_d;
