@@ -24,7 +24,7 @@ const QList<QRgb> &sideTable()
                                daySkyTop,    daySkyMid,    daySkyLow,   daySea,      daySeaNear,
                                dayWave,      dayHull,      dayHullLine, dayHouse,    dayHouseLine,
                                dayWindows,   dayMast,      dayFunnel,   daySail,     daySailLine,
-                               dayGrey,      daySkirt,     dayBarge};
+                               dayGrey,      daySkirt,     dayBarge,    dayRope};
         // Steps between the ends of the sky and sea gradients, so that they do not
         // fall into a few broad bands.
         ramp(colours, nightSkyTop, nightSkyMid, 5);

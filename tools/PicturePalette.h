@@ -31,6 +31,7 @@ inline constexpr QRgb dayHull = 0xFF343C46, dayHullLine = 0xFF1E242A, dayHouse =
 inline constexpr QRgb dayHouseLine = 0xFFB4B8BC, dayWindows = 0xFF3A4652, dayMast = 0xFF4E5660;
 inline constexpr QRgb dayFunnel = 0xFFC8782C, daySail = 0xFFF4F0E4, daySailLine = 0xFFA8A496;
 inline constexpr QRgb dayGrey = 0xFF808890, daySkirt = 0xFF5A5046, dayBarge = 0xFF6A4A36;
+inline constexpr QRgb dayRope = 0xFFC8BC96; // a towline: pale against the sea
 
 // View from above: a chart-like sea, the own vessel yellow, the others light grey.
 inline constexpr QRgb planSea = 0xFF6E9CC6, planShallow = 0xFFA8D0BC, planEdge = 0xFF1E3C58;
@@ -39,8 +40,8 @@ inline constexpr QRgb planOwn = 0xFFF5C400, planOther = 0xFFD4D8DC, planOutline 
 inline constexpr QRgb planInk = 0xFF0E2238; // heading lines, tracks, warps, wind arrow
 inline constexpr QRgb planNet = 0xFF8A9096;
 // A light sector is its light's colour laid thinly over the water.
-inline constexpr double sectorAlpha = 0.3;
-inline constexpr double sectorEdgeAlpha = 0.6; // its edges
+inline constexpr double sectorAlpha = 0.22;
+inline constexpr double sectorEdgeAlpha = 0.7; // its edges
 
 // The radar picture.
 inline constexpr QRgb radarScreen = 0xFF061410, radarRing = 0xFF2A7048, radarHeading = 0xFF9AD8A8;

@@ -104,7 +104,6 @@ private:
     PlD m_d;
     QSet<QString> m_sceneSeen;
     QSet<QString> m_vesselSeen; // the words of the vessel being read
-    std::optional<QPointF> m_ownAt;
 };
 
 void Reader::read(const QString &word)
@@ -165,6 +164,8 @@ void Reader::open(bool own, const QString &value)
 {
     PlD::Vessel vessel;
     vessel.own = own;
+    if (own)
+        vessel.position = QPointF(0, -2); // unless at= says otherwise
     QStringList known;
     bool found = false;
     for (const auto &[word, kind] : kindWords) {
@@ -205,7 +206,7 @@ void Reader::vesselWord(const QString &key, const QString &value)
         const QStringList parts = value.split(u',');
         if (parts.size() != 2)
             fail(u"at \"%1\" is not E,N (miles east and north of the centre)"_s.arg(value));
-        m_ownAt = QPointF(decimal(key, parts[0]), decimal(key, parts[1]));
+        v.position = QPointF(decimal(key, parts[0]), decimal(key, parts[1]));
     } else if (key == u"length") {
         const QStringList words = {u"small"_s, u"medium"_s, u"large"_s};
         if (!words.contains(value))
@@ -258,13 +259,15 @@ void Reader::closeVessel()
 PlD Reader::finish()
 {
     closeVessel();
+    // Her earlier or later positions (own= with faint=yes) are not a second own vessel.
     const auto owns = std::count_if(m_d.vessels.cbegin(), m_d.vessels.cend(),
-                                    [](const PlD::Vessel &v) { return v.own; });
+                                    [](const PlD::Vessel &v) { return v.own && !v.faint; });
     if (owns != 1)
         fail(owns == 0 ? u"the picture has no own vessel (own=)"_s
                        : u"the picture has %1 own vessels; one is the own vessel, the others are "
-                         u"other="_s.arg(owns));
-    const qsizetype others = m_d.vessels.size() - 1;
+                         u"other= (or faint=yes: her earlier or later positions)"_s.arg(owns));
+    const auto others = std::count_if(m_d.vessels.cbegin(), m_d.vessels.cend(),
+                                      [](const PlD::Vessel &v) { return !v.own; });
     if (others < 1 || others > maxOthers)
         fail(u"the picture has %1 other vessels (other=): one to %2"_s.arg(others).arg(maxOthers));
     if (m_sceneSeen.contains(u"rings"_s) && !m_d.radar)
@@ -276,12 +279,10 @@ PlD Reader::finish()
 // Works out where each vessel stands and checks that the picture shows her.
 void Reader::place()
 {
-    const auto own = std::find_if(m_d.vessels.begin(), m_d.vessels.end(),
-                                  [](const PlD::Vessel &v) { return v.own; });
-    own->position = m_ownAt.value_or(QPointF(0, -2));
+    const PlD::Vessel own = m_d.own();
     for (PlD::Vessel &v : m_d.vessels) {
         if (!v.own)
-            v.position = plan_geometry::placeOf(own->position, own->heading, v.bearing, v.distance);
+            v.position = plan_geometry::placeOf(own.position, own.heading, v.bearing, v.distance);
     }
     for (int i = 0; i < m_d.vessels.size(); ++i)
         checkInside(m_d.vessels[i], i + 1);
@@ -321,7 +322,7 @@ PlanDescription PlanDescription::parse(const QString &text)
 const PlanDescription::Vessel &PlanDescription::own() const
 {
     for (const Vessel &v : vessels) {
-        if (v.own)
+        if (v.own && !v.faint)
             return v;
     }
     throw DataError(u"the picture has no own vessel (own=)"_s);

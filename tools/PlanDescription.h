@@ -54,5 +54,7 @@ public:
     double rings = 1;
     QList<Vessel> vessels; // in the order written
 
+    // The own vessel: the one own= that is not faint (the faint ones are her earlier or
+    // later positions). Others' bearings and distances are taken from her.
     const Vessel &own() const;
 };

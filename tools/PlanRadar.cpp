@@ -46,7 +46,7 @@ void PlanScene::paintRadar()
         m_canvas.disc(echo, 2.6, v.faint ? radarEchoFaint : radarEcho);
     }
     for (const Vessel &v : m_d.vessels) {
-        if (!v.label.isNull())
+        if (!v.label.isNull() && !(v.own && v.faint)) // the own vessel is only where she is
             paintLabel(v.label, radarLabelAt(v), true);
     }
 }

@@ -4,6 +4,7 @@
 #include "PicturePalette.h"
 #include "PlanGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 using Kind = PlanDescription::Kind;
@@ -192,7 +193,11 @@ double PlanSymbol::signalSide() const
 
 QPointF PlanSymbol::labelAt() const
 {
-    return beside(-signalSide(), QSizeF(labelSize, labelSize + 4));
+    // Kept inside the picture even when the vessel stands at its edge.
+    const QPointF at = beside(-signalSide(), QSizeF(labelSize, labelSize + 4));
+    const double x = labelSize / 2 + 2, y = labelSize / 2 + 3;
+    return {std::clamp(at.x(), x, plan_geometry::width - x),
+            std::clamp(at.y(), y, plan_geometry::height - y)};
 }
 
 void PlanSymbol::drawSignals()

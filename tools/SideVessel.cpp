@@ -9,16 +9,42 @@ using namespace palette;
 
 SideColours SideColours::byNight()
 {
-    return {nightHull,  nightLine,  nightHouse, nightLine, nightHouse,
-            nightHouse, nightHouse, nightLine,  nightLine, nightHull,
-            nightHull,  nightHouse, nightHull,  1.0,       true};
+    return {.hull = nightHull,
+            .hullLine = nightLine,
+            .house = nightHouse,
+            .houseLine = nightLine,
+            .windows = nightHouse,
+            .funnel = nightHouse,
+            .sail = nightHouse,
+            .sailLine = nightLine,
+            .gear = nightLine,
+            .body = nightHull,
+            .skirt = nightHull,
+            .rower = nightHouse,
+            .barge = nightHull,
+            .rope = nightLine,
+            .gearWidth = 1.0,
+            .night = true};
 }
 
 SideColours SideColours::byDay()
 {
-    return {dayHull,   dayHullLine, dayHouse,    dayHouseLine, dayWindows,
-            dayFunnel, daySail,     daySailLine, dayMast,      dayHouse,
-            daySkirt,  dayHull,     dayBarge,    1.5,          false};
+    return {.hull = dayHull,
+            .hullLine = dayHullLine,
+            .house = dayHouse,
+            .houseLine = dayHouseLine,
+            .windows = dayWindows,
+            .funnel = dayFunnel,
+            .sail = daySail,
+            .sailLine = daySailLine,
+            .gear = dayMast,
+            .body = dayHouse,
+            .skirt = daySkirt,
+            .rower = dayHull,
+            .barge = dayBarge,
+            .rope = dayRope,
+            .gearWidth = 1.5,
+            .night = false};
 }
 
 SideVessel::SideVessel(PictureCanvas &canvas, const PictureLayout &layout,
@@ -200,7 +226,7 @@ void SideVessel::drawTowline()
         line = {at(0, 0, hook), at(0, 0.1, -90)};
     }
     for (qsizetype i = 1; i < line.size(); ++i)
-        m_canvas.line(line[i - 1], line[i], m_c.gear, m_c.gearWidth);
+        m_canvas.line(line[i - 1], line[i], m_c.rope, m_c.gearWidth);
 }
 
 // The barge she pushes ahead, or the vessel made fast alongside her.

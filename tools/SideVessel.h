@@ -12,7 +12,7 @@ class VesselGeometry;
 struct SideColours
 {
     QRgb hull, hullLine, house, houseLine, windows, funnel, sail, sailLine, gear, body, skirt,
-        rower, barge;
+        rower, barge, rope;
     double gearWidth;
     bool night;
 

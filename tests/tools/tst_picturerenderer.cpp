@@ -14,7 +14,6 @@ using namespace picture_probe;
 namespace {
 
 constexpr double middle = 87;
-constexpr int waterline = 372;
 
 // The lights in a vertical line with the first one, from the top down.
 QList<Blob> column(const QList<Blob> &lights, double x)
@@ -25,16 +24,6 @@ QList<Blob> column(const QList<Blob> &lights, double x)
             found << light;
     }
     return found;
-}
-
-// Pixels of a colour in a band of rows.
-int countInRows(const QImage &image, QRgb colour, int top, int bottom)
-{
-    int count = 0;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == colour;
-    return count;
 }
 
 // The columns from the leftmost to the rightmost pixel of the larger patches of a colour
@@ -400,8 +389,8 @@ void TestPictureRenderer::verify(Check check, const QImage &image)
     }
 }
 
-// What a towing or pushing vessel has in tow, by day: the towline below her deck
-// (drawn in the mast colour), the barge in its own colour beside her hull.
+// What a towing or pushing vessel has in tow, by day: the towline in the colour of
+// rope, the barge in its own colour beside her hull.
 void TestPictureRenderer::tows_data()
 {
     QTest::addColumn<QString>("description");
@@ -438,7 +427,7 @@ void TestPictureRenderer::tows()
     QFETCH(Barge, barge);
 
     const QImage image = stored(description);
-    const int line = countInRows(image, palette::dayMast, waterline - 9, image.height() - 1);
+    const int line = countColour(image, palette::dayRope);
     QVERIFY2(towline ? line > 10 : line == 0, QByteArray::number(line));
     const auto [hullLeft, hullRight] = span(image, palette::dayHull);
     const auto [left, right] = span(image, palette::dayBarge);

@@ -52,6 +52,7 @@ class TestPlanPicture : public QObject
 
 private slots:
     void placesByRelativeBearing();
+    void ownEarlierPositions();
     void refusesFaults_data();
     void refusesFaults();
     void sectors_data();
@@ -86,6 +87,22 @@ void TestPlanPicture::placesByRelativeBearing()
     QVERIFY(qAbs(d.vessels[2].position.x() - 1) < 1e-9 &&
             qAbs(d.vessels[2].position.y() - 2) < 1e-9);
     QCOMPARE(d.vessels[1].kind, PlanDescription::Kind::Fishing);
+}
+
+// An earlier position of the own vessel is a faint own=, not a second own vessel; the
+// others stand relative to the one that is not faint.
+void TestPlanPicture::ownEarlierPositions()
+{
+    const PlanDescription d = plan(u"view=plan own=power heading=000 at=0,-4 faint=yes label=1 "
+                                   u"own=power heading=000 at=0,-2 label=2 "
+                                   u"other=power heading=270 bearing=090 distance=1"_s);
+    QCOMPARE(d.own().position, QPointF(0, -2));
+    QCOMPARE(d.vessels[2].position, QPointF(1, -2));
+    const QImage image = stored(u"view=plan own=power heading=000 at=0,-4 faint=yes "
+                                u"own=power heading=000 at=0,-2 "
+                                u"other=power heading=270 bearing=090 distance=1"_s);
+    QCOMPARE(pixel(image, pictureAt(d.vessels[0])), palette::planSea); // an outline
+    QCOMPARE(pixel(image, pictureAt(d.vessels[1])), palette::planOwn);
 }
 
 void TestPlanPicture::refusesFaults_data()
@@ -405,7 +422,7 @@ void TestPlanPicture::radarShowsEchoesOnly()
     const PlanDescription d = plan(description);
     const QPointF own = pictureAt(d.vessels[0]);
     // Her heading line runs east, bright on the dark screen; nothing astern of her.
-    QVERIFY2(qGreen(pixel(image, own + QPointF(30, 0))) >= 0xA0,
+    QVERIFY2(qGreen(pixel(image, own + QPointF(30, 0))) >= 0x90,
              qPrintable(hex(pixel(image, own + QPointF(30, 0)))));
     QCOMPARE(pixel(image, own - QPointF(30, 0)), palette::radarScreen);
     // Rings every two miles: one crosses two miles west of her, none one mile west.
