@@ -1,17 +1,16 @@
 #include "PictureDescription.h"
 
-#include "../data/DataError.h"
+#include "PictureWords.h"
 
 #include <QRegularExpression>
 #include <QSet>
 
-#include <utility>
-
 using PD = PictureDescription;
+using picture_words::lookUp;
+using picture_words::wordOf;
+using picture_words::Words;
 
 namespace {
-
-template <typename T> using Words = std::initializer_list<std::pair<const char *, T>>;
 
 const Words<PD::Time> timeWords = {{"night", PD::Time::Night}, {"day", PD::Time::Day}};
 
@@ -81,19 +80,6 @@ const Words<PD::Tow> towWords = {
     throw DataError(text);
 }
 
-// `noun` names one value in the message: "time", "light", ...
-template <typename T> T lookUp(const Words<T> &words, const QString &noun, const QString &value)
-{
-    QStringList known;
-    for (const auto &[word, item] : words) {
-        if (value == QLatin1String(word))
-            return item;
-        known << QString::fromLatin1(word);
-    }
-    fail(QStringLiteral("unknown %1 \"%2\" in the picture (known: %3)")
-             .arg(noun, value, known.join(QStringLiteral(", "))));
-}
-
 // A comma-separated list; each word once.
 template <typename T>
 QList<T> lookUpList(const Words<T> &words, const QString &key, const QString &value)
@@ -107,15 +93,6 @@ QList<T> lookUpList(const Words<T> &words, const QString &key, const QString &va
         items << item;
     }
     return items;
-}
-
-template <typename T> QString wordOf(const Words<T> &words, T item)
-{
-    for (const auto &[word, value] : words) {
-        if (value == item)
-            return QString::fromLatin1(word);
-    }
-    return {};
 }
 
 // Applies one key=value word; returns false when the key is unknown.

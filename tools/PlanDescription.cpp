@@ -1,6 +1,6 @@
 #include "PlanDescription.h"
 
-#include "../data/DataError.h"
+#include "PictureWords.h"
 #include "PlanGeometry.h"
 
 #include <QRegularExpression>
@@ -12,18 +12,24 @@
 using namespace Qt::StringLiterals;
 
 using PlD = PlanDescription;
+using picture_words::lookUp;
+using picture_words::Words;
 
 namespace {
 
-const std::initializer_list<std::pair<const char *, PlD::Kind>> kindWords = {
-    {"power", PlD::Kind::Power},
-    {"sail", PlD::Kind::Sail},
-    {"fishing", PlD::Kind::Fishing},
-    {"nuc", PlD::Kind::NotUnderCommand},
-    {"ram", PlD::Kind::RestrictedManoeuvre},
-    {"cbd", PlD::Kind::ConstrainedByDraught},
-    {"towing", PlD::Kind::Towing},
-    {"anchored", PlD::Kind::Anchored}};
+const Words<PlD::Kind> kindWords = {{"power", PlD::Kind::Power},
+                                    {"sail", PlD::Kind::Sail},
+                                    {"fishing", PlD::Kind::Fishing},
+                                    {"nuc", PlD::Kind::NotUnderCommand},
+                                    {"ram", PlD::Kind::RestrictedManoeuvre},
+                                    {"cbd", PlD::Kind::ConstrainedByDraught},
+                                    {"towing", PlD::Kind::Towing},
+                                    {"anchored", PlD::Kind::Anchored}};
+
+const Words<PlD::Length> lengthWords = {
+    {"small", PlD::Length::Small}, {"medium", PlD::Length::Medium}, {"large", PlD::Length::Large}};
+
+const Words<PlD::Tack> tackWords = {{"port", PlD::Tack::Port}, {"starboard", PlD::Tack::Starboard}};
 
 const QStringList sceneKeys = {u"view"_s,    u"scale"_s, u"wind"_s, u"tss"_s,
                                u"channel"_s, u"radar"_s, u"rings"_s};
@@ -39,18 +45,17 @@ constexpr int maxOthers = 6;
 // A true or relative direction: whole degrees, 000 to 359.
 int degrees(const QString &key, const QString &value)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
+    static const QRegularExpression digits(u"^[0-9]{1,3}$"_s);
     if (!digits.match(value).hasMatch() || value.toInt() > 359)
-        fail(QStringLiteral("%1 \"%2\" is out of range (whole degrees, 000 to 359)")
-                 .arg(key, value));
+        fail(u"%1 \"%2\" is out of range (whole degrees, 000 to 359)"_s.arg(key, value));
     return value.toInt();
 }
 
 double decimal(const QString &key, const QString &value)
 {
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    static const QRegularExpression number(u"^-?[0-9]+(\\.[0-9]+)?$"_s);
     if (!number.match(value).hasMatch())
-        fail(QStringLiteral("%1 \"%2\" is not a number").arg(key, value));
+        fail(u"%1 \"%2\" is not a number"_s.arg(key, value));
     return value.toDouble();
 }
 
@@ -60,8 +65,8 @@ double ranged(const QString &key, const QString &value, double low, double high,
 {
     const double x = decimal(key, value);
     if (x > high || x < low || (lowOpen && x == low))
-        fail(QStringLiteral("%1 \"%2\" is out of range (%3 %4 to %5)")
-                 .arg(key, value, lowOpen ? QStringLiteral("above") : QStringLiteral("from"))
+        fail(u"%1 \"%2\" is out of range (%3 %4 to %5)"_s
+                 .arg(key, value, lowOpen ? u"above"_s : u"from"_s)
                  .arg(low)
                  .arg(high));
     return x;
@@ -70,21 +75,13 @@ double ranged(const QString &key, const QString &value, double low, double high,
 void yes(const QString &key, const QString &value)
 {
     if (value != u"yes")
-        fail(QStringLiteral("%1 \"%2\" is not yes (leave the word out for no)").arg(key, value));
+        fail(u"%1 \"%2\" is not yes (leave the word out for no)"_s.arg(key, value));
 }
 
 QString kindWord(PlD::Kind kind)
 {
-    for (const auto &[word, item] : kindWords) {
-        if (item == kind)
-            return QString::fromLatin1(word);
-    }
-    return {};
+    return picture_words::wordOf(kindWords, kind);
 }
-
-} // namespace
-
-namespace {
 
 // Reads the words in order: scene words, then the groups of words of the vessels.
 class Reader
@@ -166,16 +163,11 @@ void Reader::open(bool own, const QString &value)
     vessel.own = own;
     if (own)
         vessel.position = QPointF(0, -2); // unless at= says otherwise
-    QStringList known;
-    bool found = false;
-    for (const auto &[word, kind] : kindWords) {
-        known << QString::fromLatin1(word);
-        if (value == QLatin1String(word))
-            vessel.kind = kind, found = true;
+    try {
+        vessel.kind = lookUp(kindWords, u"kind"_s, value);
+    } catch (const DataError &e) {
+        fail(u"vessel %1: %2"_s.arg(m_d.vessels.size() + 1).arg(e.text()));
     }
-    if (!found)
-        fail(u"vessel %1: unknown kind \"%2\" (known: %3)"_s.arg(m_d.vessels.size() + 1)
-                 .arg(value, known.join(u", "_s)));
     m_d.vessels.append(vessel);
     m_vesselSeen.clear();
 }
@@ -208,16 +200,11 @@ void Reader::vesselWord(const QString &key, const QString &value)
             fail(u"at \"%1\" is not E,N (miles east and north of the centre)"_s.arg(value));
         v.position = QPointF(decimal(key, parts[0]), decimal(key, parts[1]));
     } else if (key == u"length") {
-        const QStringList words = {u"small"_s, u"medium"_s, u"large"_s};
-        if (!words.contains(value))
-            fail(u"unknown length \"%1\" (known: small, medium, large)"_s.arg(value));
-        v.length = PlD::Length(words.indexOf(value));
+        v.length = lookUp(lengthWords, key, value);
     } else if (key == u"tack") {
         if (v.kind != PlD::Kind::Sail)
             fail(u"\"tack\" is for a sailing vessel"_s);
-        if (value != u"port" && value != u"starboard")
-            fail(u"unknown tack \"%1\" (known: port, starboard)"_s.arg(value));
-        v.tack = value == u"port" ? PlD::Tack::Port : PlD::Tack::Starboard;
+        v.tack = lookUp(tackWords, key, value);
     } else if (key == u"sectors") {
         yes(key, value);
         v.sectors = true;
