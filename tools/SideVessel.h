@@ -21,7 +21,9 @@ struct SideColours
 };
 
 // Draws a vessel seen from one side: hull, superstructure, funnel, sails, masts and
-// yards, the gear she trails, and what she tows or pushes.
+// yards, the gear she trails (SideVessel.cpp), what she tows or pushes (SideTow.cpp),
+// and the craft that are not ships: seaplane, air-cushion vessel, rowing boat
+// (SideCraft.cpp).
 class SideVessel
 {
 public:
