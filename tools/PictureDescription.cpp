@@ -1,17 +1,16 @@
 #include "PictureDescription.h"
 
-#include "../data/DataError.h"
+#include "PictureWords.h"
 
 #include <QRegularExpression>
 #include <QSet>
 
-#include <utility>
-
 using PD = PictureDescription;
+using picture_words::lookUp;
+using picture_words::wordOf;
+using picture_words::Words;
 
 namespace {
-
-template <typename T> using Words = std::initializer_list<std::pair<const char *, T>>;
 
 const Words<PD::Time> timeWords = {{"night", PD::Time::Night}, {"day", PD::Time::Day}};
 
@@ -71,22 +70,14 @@ const Words<PD::Shape> shapeWords = {{"ball", PD::Shape::Ball},
 
 const Words<PD::Flag> flagWords = {{"A", PD::Flag::A}};
 
+const Words<PD::View> viewWords = {{"side", PD::View::Side}, {"plan", PD::View::Plan}};
+
+const Words<PD::Tow> towWords = {
+    {"astern", PD::Tow::Astern}, {"ahead", PD::Tow::Ahead}, {"alongside", PD::Tow::Alongside}};
+
 [[noreturn]] void fail(const QString &text)
 {
     throw DataError(text);
-}
-
-// `noun` names one value in the message: "time", "light", ...
-template <typename T> T lookUp(const Words<T> &words, const QString &noun, const QString &value)
-{
-    QStringList known;
-    for (const auto &[word, item] : words) {
-        if (value == QLatin1String(word))
-            return item;
-        known << QString::fromLatin1(word);
-    }
-    fail(QStringLiteral("unknown %1 \"%2\" in the picture (known: %3)")
-             .arg(noun, value, known.join(QStringLiteral(", "))));
 }
 
 // A comma-separated list; each word once.
@@ -121,9 +112,29 @@ bool apply(PD &d, const QString &key, const QString &value)
         d.shapes = lookUpList(shapeWords, key, value);
     else if (key == u"flags")
         d.flags = lookUpList(flagWords, key, value);
+    else if (key == u"tow")
+        d.tow = lookUp(towWords, key, value);
+    else if (key == u"view")
+        d.view = lookUp(viewWords, key, value);
     else
         return false;
     return true;
+}
+
+// Whether the words describe a view from above.
+bool isPlan(const QStringList &words)
+{
+    return words.contains(QStringLiteral("view=plan"));
+}
+
+// Sailing vessels, rowing boats, seaplanes and air-cushion vessels are not drawn towing.
+void checkTow(const PD &d)
+{
+    const bool canTow = d.vessel != PD::Vessel::Sail && d.vessel != PD::Vessel::Rowing &&
+                        d.vessel != PD::Vessel::Seaplane && d.vessel != PD::Vessel::AirCushion;
+    if (d.tow != PD::Tow::None && !canTow)
+        fail(
+            QStringLiteral("tow= is not drawn for a vessel=%1").arg(wordOf(vesselWords, d.vessel)));
 }
 
 } // namespace
@@ -131,18 +142,27 @@ bool apply(PD &d, const QString &key, const QString &value)
 PictureDescription PictureDescription::parse(const QString &text)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList words = text.split(blanks, Qt::SkipEmptyParts);
     PictureDescription d;
+    if (isPlan(words)) {
+        d.view = View::Plan;
+        d.plan = PlanDescription::parse(text);
+        return d;
+    }
     QSet<QString> seen;
-    for (const QString &word : text.split(blanks, Qt::SkipEmptyParts)) {
+    for (const QString &word : words) {
         const qsizetype equals = word.indexOf(u'=');
         if (equals <= 0 || equals == word.size() - 1)
             fail(QStringLiteral("picture word \"%1\" is not key=value").arg(word));
         const QString key = word.left(equals);
         if (seen.contains(key))
             fail(QStringLiteral("picture key \"%1\" is given twice").arg(key));
+        if (key == u"own" || key == u"other")
+            fail(QStringLiteral("%1= opens a vessel of a view from above: begin with view=plan")
+                     .arg(key));
         if (!apply(d, key, word.mid(equals + 1)))
-            fail(QStringLiteral("unknown picture key \"%1\" (known: time, vessel, length, "
-                                "aspect, lights, shapes, flags)")
+            fail(QStringLiteral("unknown picture key \"%1\" (known: view, time, vessel, "
+                                "length, aspect, lights, shapes, flags, tow)")
                      .arg(key));
         seen.insert(key);
     }
@@ -150,5 +170,6 @@ PictureDescription PictureDescription::parse(const QString &text)
         if (!seen.contains(QLatin1String(required)))
             fail(QStringLiteral("the picture has no %1= word").arg(QLatin1String(required)));
     }
+    checkTow(d);
     return d;
 }

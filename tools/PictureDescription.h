@@ -1,14 +1,18 @@
 #pragma once
 
+#include "PlanDescription.h"
+
 #include <QList>
 #include <QString>
 
 // What a question's picture shows, read from the `picture:` words of a bank source
-// ("time=night vessel=power aspect=ahead lights=masthead,sidelights"). The renderer
-// draws from this value only, so the words are checked once, here.
+// ("time=night vessel=power aspect=ahead lights=masthead,sidelights"), or of a view
+// from above ("view=plan own=power heading=000 other=..."). The renderer draws from this
+// value only, so the words are checked once, here.
 class PictureDescription
 {
 public:
+    enum class View { Side, Plan };
     enum class Time { Night, Day };
     enum class Vessel { Power, Sail, Fishing, Tug, Pilot, Dredger, Seaplane, AirCushion, Rowing };
     enum class Length { Small, Medium, Large };
@@ -56,10 +60,16 @@ public:
         PassSide
     };
     enum class Flag { A };
+    // What a towing or pushing vessel has in tow, in a side view.
+    enum class Tow { None, Astern, Ahead, Alongside };
 
     // Reads the words of a description. Throws DataError naming the word that is wrong:
-    // an unknown key or value, a key given twice, a missing time, vessel or aspect.
+    // an unknown key or value, a key given twice, a missing time, vessel or aspect; a tow
+    // on a vessel that cannot tow. With view=plan the words are read by PlanDescription.
     static PictureDescription parse(const QString &text);
+
+    View view = View::Side;
+    PlanDescription plan; // with View::Plan; the side-view members are unused then
 
     Time time = Time::Night;
     Vessel vessel = Vessel::Power;
@@ -68,6 +78,7 @@ public:
     QList<Light> lights;
     QList<Shape> shapes;
     QList<Flag> flags;
+    Tow tow = Tow::None;
 
     bool has(Light light) const { return lights.contains(light); }
     bool has(Shape shape) const { return shapes.contains(shape); }

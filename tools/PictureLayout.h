@@ -16,6 +16,16 @@
 class PictureLayout
 {
 public:
+    // Between lights in a vertical line, in pixels: two metres on the vessel.
+    static constexpr double lightGap = 17;
+    // Between two groups of lights on one mast.
+    static constexpr double groupGap = 24;
+    // From the top light of an all-round signal column (not under command, restricted in
+    // her ability to manoeuvre, constrained by her draught, air-cushion) up to the lowest
+    // masthead light above it, centre to centre: clearly more than lightGap, so that the
+    // masthead lights stand apart, above and clear of the signal lights (Annex I §2(f)).
+    static constexpr double signalClearance = 32;
+
     enum class Colour { White, Red, Green, Yellow };
     struct Light
     {
@@ -43,6 +53,9 @@ public:
     std::optional<QPointF> flagAt() const { return m_flag; }
 
 private:
+    static constexpr double mastAbove = 6;    // mast length above its highest mark
+    static constexpr double sideShift = 0.14; // fore-and-aft offset of side columns seen abeam
+
     // Which way a light shines (Rule 21).
     enum class Arc { AllRound, Forward, Starboard, Port, Aft };
     struct Mount
@@ -54,12 +67,18 @@ private:
     };
 
     void placeLights();
+    bool hasMastheadLights() const;
+    bool hasTopPair() const;
     void placeTopPair();
-    void placeMastheadLights();
+    void placeMastheadLights(double lowest);
     void placeSailLights();
     void placeMineClearanceLights();
-    void placeSignalColumn();
+    QList<QList<Colour>> signalGroups() const;
+    double placeSignalColumn(double bottom);
+    double signalFloor() const;
+    double sideColumnLow() const;
     void placeLowLights();
+    void placeAnchorLights();
     void placeSideColumns();
     bool visible(Arc arc) const;
     void addMount(const Mount &mount);

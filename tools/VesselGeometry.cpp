@@ -6,32 +6,55 @@ VesselGeometry::VesselGeometry(const PictureDescription &description) : m_aspect
 {
     setLength(description.length);
     setRig(description.vessel, description.length);
+    setTow(description.tow);
 }
 
 QPointF VesselGeometry::at(double x, double y, double z) const
 {
-    const double centre = width / 2.0;
-    double across = 0;
-    switch (m_aspect) {
-    case PD::Aspect::Ahead:
-        across = -y * halfBeam; // her starboard side on the viewer's left
-        break;
-    case PD::Aspect::Astern:
-        across = y * halfBeam;
-        break;
-    case PD::Aspect::Starboard:
-        across = x * halfLength; // bow to the viewer's right
-        break;
-    case PD::Aspect::Port:
-        across = -x * halfLength;
-        break;
-    }
-    return {centre + across, waterline - z};
+    // Seen from ahead her starboard side is on the viewer's left; seen from her
+    // starboard side her bow is on the viewer's right.
+    const double across = sideOn() ? x * halfLength : y * halfBeam;
+    return {m_centre + facing() * across, waterline - z};
 }
 
 bool VesselGeometry::sideOn() const
 {
     return m_aspect == PD::Aspect::Starboard || m_aspect == PD::Aspect::Port;
+}
+
+double VesselGeometry::facing() const
+{
+    return m_aspect == PD::Aspect::Starboard || m_aspect == PD::Aspect::Astern ? 1 : -1;
+}
+
+// A pushed barge lies ahead of her bow, as broad as she is and a little broader; a vessel
+// alongside lies on her side away from the viewer (on her port side seen end-on), longer
+// than she is. Both are drawn with her shortened and moved aside so that the pair fits.
+void VesselGeometry::setTow(PD::Tow tow)
+{
+    const double middle = width / 2.0;
+    // A barge lies low; a vessel alongside stands higher than the tug, seen over her.
+    bargeFreeboard = freeboard * (tow == PD::Tow::Alongside ? 2 : 0.8);
+    if (tow == PD::Tow::Ahead) {
+        bargeYFrom = -1.35, bargeYTo = 1.35;
+        if (sideOn()) {
+            halfLength *= 0.55;
+            bargeFrom = 1.0, bargeTo = 3.1;
+            m_centre = middle - facing() * 1.05 * halfLength; // the pair's middle
+        } else {
+            bargeFrom = 1.0, bargeTo = 1.0;
+        }
+    } else if (tow == PD::Tow::Alongside) {
+        if (sideOn()) {
+            halfLength *= 0.6;
+            bargeFrom = -1.4, bargeTo = 2.1, bargeYFrom = -1, bargeYTo = 1;
+            m_centre = middle - facing() * 0.35 * halfLength;
+        } else {
+            bargeFrom = -1.1, bargeTo = 2.2, bargeYFrom = -3.55, bargeYTo = -1.05;
+            // y runs to the viewer's right when facing() is +1.
+            m_centre = middle + facing() * 1.275 * halfBeam;
+        }
+    }
 }
 
 void VesselGeometry::setLength(PD::Length length)

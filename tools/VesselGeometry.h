@@ -10,6 +10,8 @@
 // stern -1), y across her (starboard +1, port -1), z in pixels above the waterline.
 // The projection depends on the aspect: seen from ahead her starboard side is on
 // the viewer's left, seen from her starboard side her bow is on the viewer's right.
+// A vessel with a barge pushed ahead or a vessel alongside is drawn shorter and off the
+// middle, so that both fit the picture; the barge has its own place (bargeFrom...).
 class VesselGeometry
 {
 public:
@@ -23,6 +25,9 @@ public:
     // The picture point of a ship point.
     QPointF at(double x, double y, double z) const;
     bool sideOn() const;
+    // +1 when her bow points to the viewer's right (seen from starboard), -1 to the left
+    // (from port); seen end-on, +1 when her starboard side is on the viewer's right.
+    double facing() const;
     PictureDescription::Aspect aspect() const { return m_aspect; }
 
     // Sizes in pixels; heights are above the waterline.
@@ -46,9 +51,16 @@ public:
     double sidelightY = 1.05;
     double sidelightZ = 30;
 
+    // The barge pushed ahead or the vessel alongside, in ship coordinates: from x
+    // bargeFrom to bargeTo, across her from y bargeYFrom to bargeYTo.
+    double bargeFrom = 0, bargeTo = 0, bargeYFrom = 0, bargeYTo = 0;
+    double bargeFreeboard = 0;
+
 private:
     void setLength(PictureDescription::Length length);
     void setRig(PictureDescription::Vessel vessel, PictureDescription::Length length);
+    void setTow(PictureDescription::Tow tow);
 
+    double m_centre = width / 2.0; // where her midships stands across the picture
     PictureDescription::Aspect m_aspect;
 };

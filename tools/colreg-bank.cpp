@@ -5,9 +5,14 @@
 #include "BankChecker.h"
 #include "BankDumper.h"
 #include "BankSource.h"
+#include "PictureDescription.h"
+#include "PictureRenderer.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -22,7 +27,10 @@ const char usage[] =
     "      With --edition the edition's draw range is checked (ro 0-200, en 0-273),\n"
     "      without it the numbers from 0 to the highest one found.\n"
     "  colreg-bank dump FILE.mdb OUT_DIR\n"
-    "      Writes the bank back as OUT_DIR/bank.txt and OUT_DIR/pictures/NNN.bmp.\n";
+    "      Writes the bank back as OUT_DIR/bank.txt and OUT_DIR/pictures/NNN.bmp.\n"
+    "  colreg-bank draw OUT.png 'DESCRIPTION' ['DESCRIPTION' ...]\n"
+    "      Draws one picture description into OUT.png (or a BMP when OUT ends in .bmp,\n"
+    "      the bytes a bank would store); with several, a contact sheet of them.\n";
 
 constexpr int usageError = 2;
 
@@ -85,6 +93,59 @@ int dump(const QStringList &args)
     return 0;
 }
 
+// Several pictures side by side in rows, a few pixels apart.
+QImage contactSheet(const QList<QImage> &pictures)
+{
+    constexpr int gap = 6, perRow = 6;
+    const QSize size = pictures.first().size();
+    const int columns = std::min<int>(perRow, pictures.size());
+    const int rows = int((pictures.size() + perRow - 1) / perRow);
+    QImage sheet(gap + columns * (size.width() + gap), gap + rows * (size.height() + gap),
+                 QImage::Format_RGB32);
+    sheet.fill(QColor(0x50, 0x50, 0x50));
+    QPainter painter(&sheet);
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QPoint at(gap + (i % perRow) * (size.width() + gap),
+                        gap + (i / perRow) * (size.height() + gap));
+        painter.drawImage(at, pictures[i]);
+    }
+    return sheet;
+}
+
+int draw(const QStringList &args)
+{
+    if (args.size() < 2)
+        return failUsage(QStringLiteral("draw takes an output file and one or more pictures."));
+    QList<PictureDescription> descriptions;
+    for (int i = 1; i < args.size(); ++i) {
+        try {
+            descriptions << PictureDescription::parse(args[i]);
+        } catch (const DataError &e) {
+            throw DataError(QStringLiteral("picture %1: %2").arg(i).arg(e.text()));
+        }
+    }
+    const QString &path = args[0];
+    const bool bmp = path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
+    QByteArray bytes;
+    if (descriptions.size() == 1 && bmp) {
+        bytes = PictureRenderer::renderBmp(descriptions.first());
+    } else {
+        QList<QImage> pictures;
+        for (const PictureDescription &d : std::as_const(descriptions))
+            pictures << PictureRenderer::render(d);
+        const QImage image = pictures.size() == 1 ? pictures.first() : contactSheet(pictures);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, bmp ? "BMP" : "PNG"))
+            throw DataError(QStringLiteral("could not encode the picture for %1").arg(path));
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw DataError(QStringLiteral("could not write %1: %2").arg(path, file.errorString()));
+    out() << QStringLiteral("Wrote %1: %2 picture(s).\n").arg(path).arg(descriptions.size());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -105,6 +166,8 @@ int main(int argc, char *argv[])
             return check(args);
         if (command == u"dump")
             return dump(args);
+        if (command == u"draw")
+            return draw(args);
         return failUsage(QStringLiteral("Unknown command \"%1\".").arg(command));
     } catch (const DataError &e) {
         err() << "colreg-bank " << command << ": " << e.text() << '\n';

@@ -131,6 +131,15 @@ void TestBankSource::reportsFaults_data()
     QTest::newRow("shape listed twice")
         << goodRecord + "picture: time=day vessel=power aspect=port shapes=ball,ball\n"
         << 9 << u"listed twice"_s;
+    QTest::newRow("view from above, over three lines: sail without tack")
+        << goodRecord + "picture: view=plan wind=045\n"
+                        "  own=power heading=000 label=A\n"
+                        "  other=sail heading=270 bearing=045 distance=2\n"
+        << 9 << u"vessel 2 (other=sail) has no tack= word"_s;
+    QTest::newRow("view from above: vessel outside the picture")
+        << goodRecord + "picture:\n  view=plan own=power heading=000\n"
+                        "  other=power heading=090 bearing=000 distance=9\n"
+        << 9 << u"outside the picture"_s;
     QTest::newRow("header not yes or no") << goodRecord + "picture-file: p.bmp\nheader: maybe\n"
                                           << 10 << u"not yes or no"_s;
     QTest::newRow("header without picture") << goodRecord + "header: yes\n"

@@ -2,6 +2,8 @@
 // that installs a bank beside the programs without losing the user's edits.
 
 #include "BankFile.h"
+#include "PictureDescription.h"
+#include "PictureRenderer.h"
 
 #include "../support/Fixtures.h"
 
@@ -101,6 +103,7 @@ private slots:
     void failedBuildLeavesNothing_data();
     void failedBuildLeavesNothing();
     void rebuildKeepsEditedBank();
+    void drawCommand();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -388,6 +391,44 @@ void TestBankTool::rebuildKeepsEditedBank()
     QVERIFY(QFile::remove(target));
     QCOMPARE(install().status, 0);
     QCOMPARE(readAll(target), QByteArray("third build")); // deleted by the user: installed
+}
+
+// Authors look at their pictures with draw: one picture, a contact sheet of several, or
+// the very bytes a bank would store; a faulty description names itself and writes nothing.
+void TestBankTool::drawCommand()
+{
+    const QString plan = u"view=plan wind=090 own=power heading=000 label=A "
+                         u"other=sail tack=port heading=180 bearing=010 distance=3 label=B"_s;
+    const QString side =
+        u"time=night vessel=tug aspect=starboard lights=masthead-2,sidelights tow=astern"_s;
+
+    const QString one = path(u"one.png"_s);
+    Run run = tool({u"draw"_s, one, plan});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(QImage(one).size(), QSize(174, 464));
+
+    const QString sheet = path(u"sheet.png"_s);
+    run = tool({u"draw"_s, sheet, plan, side, plan});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QImage drawn = QImage(sheet);
+    QVERIFY(drawn.width() > 3 * 174 && drawn.width() < 3 * 174 + 40);
+    QVERIFY(drawn.height() > 464 && drawn.height() < 464 + 20);
+
+    const QString bmp = path(u"one.bmp"_s);
+    run = tool({u"draw"_s, bmp, side});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(readAll(bmp), PictureRenderer::renderBmp(PictureDescription::parse(side)));
+
+    const QString bad = path(u"bad.png"_s);
+    run = tool({u"draw"_s, bad, plan,
+                u"view=plan own=power heading=400 other=power "
+                u"heading=000 bearing=000 distance=2"_s});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(u"picture 2: vessel 1 (own=power): heading \"400\""_s),
+             qPrintable(run.err));
+    QVERIFY(!QFile::exists(bad));
+
+    QCOMPARE(tool({u"draw"_s, one}).status, 2);
 }
 
 QTEST_GUILESS_MAIN(TestBankTool)

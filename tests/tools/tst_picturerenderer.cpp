@@ -1,105 +1,42 @@
 // The picture renderer: which lights and shapes appear, where, and in which colours,
 // read back from the stored bitmap the way the program reads it.
 
-#include "PictureDescription.h"
-#include "PictureRenderer.h"
-
-#include "../../data/PictureValue.h"
+#include "PictureLayout.h"
+#include "PicturePalette.h"
+#include "PictureProbe.h"
 
 #include <QtTest>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
+
+using namespace picture_probe;
 
 namespace {
 
-// A patch of one exact colour: a light's centre or a shape.
-struct Blob
-{
-    QRect box;
-    int pixels = 0;
-    QPointF centre() const { return QRectF(box).center(); }
-    // How much of its box it fills: a ball about 0.8, a diamond or cone about 0.5.
-    double fill() const { return double(pixels) / (box.width() * box.height()); }
-};
+constexpr double middle = 87;
 
-// The 4-connected patches of a colour, from the top of the picture down.
-QList<Blob> blobs(const QImage &image, QRgb colour)
+// The lights in a vertical line with the first one, from the top down.
+QList<Blob> column(const QList<Blob> &lights, double x)
 {
     QList<Blob> found;
-    QList<bool> seen(image.width() * image.height(), false);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (seen[y * image.width() + x] || image.pixel(x, y) != colour)
-                continue;
-            Blob blob;
-            QList<QPoint> stack{{x, y}};
-            seen[y * image.width() + x] = true;
-            while (!stack.isEmpty()) {
-                const QPoint p = stack.takeLast();
-                ++blob.pixels;
-                blob.box |= QRect(p, QSize(1, 1));
-                for (const QPoint step :
-                     {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                    const QPoint q = p + step;
-                    if (!image.rect().contains(q) || seen[q.y() * image.width() + q.x()] ||
-                        image.pixel(q) != colour)
-                        continue;
-                    seen[q.y() * image.width() + q.x()] = true;
-                    stack.append(q);
-                }
-            }
-            found.append(blob);
-        }
+    for (const Blob &light : lights) {
+        if (qAbs(light.centre().x() - x) <= 1.5)
+            found << light;
     }
-    std::sort(found.begin(), found.end(),
-              [](const Blob &a, const Blob &b) { return a.centre().y() < b.centre().y(); });
     return found;
 }
 
-// Any pixel with a red or a green tint, glow and reflections included.
-int tintedPixels(const QImage &image)
+// The columns from the leftmost to the rightmost pixel of the larger patches of a colour
+// (left > right when there is none): a hull or a barge, not stray edge pixels.
+std::pair<int, int> span(const QImage &image, QRgb colour)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
-            const bool red = r > 60 && r > 2 * g && r > 2 * b;
-            const bool green = g > 60 && g > 2 * r && g > 1.3 * b;
-            count += red || green;
-        }
+    QRect box;
+    for (const Blob &blob : blobs(image, colour)) {
+        if (blob.pixels >= 20)
+            box |= blob.box;
     }
-    return count;
+    return box.isNull() ? std::pair{0, -1} : std::pair{box.left(), box.right()};
 }
-
-int countColour(const QImage &image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == colour;
-    return count;
-}
-
-bool inLine(const QList<Blob> &found)
-{
-    for (const Blob &blob : found) {
-        if (qAbs(blob.centre().x() - found.first().centre().x()) > 1.5)
-            return false;
-    }
-    return found.size() > 1;
-}
-
-// The picture exactly as the program gets it: a BMP value behind the header, decoded.
-QImage stored(const QString &description)
-{
-    const QByteArray bitmap = PictureRenderer::renderBmp(PictureDescription::parse(description));
-    return picture_value::decode(picture_value::withHeader(bitmap));
-}
-
-constexpr double middle = 87;
 
 } // namespace
 
@@ -128,6 +65,9 @@ public:
         BallsRightDiamondsLeft,
         TallerThanWide,
         FlagA,
+        MastheadAboveSignals,     // the masthead light signalClearance above the signal column
+        FishingClearOfSidelights, // lower all-round light twice the spacing above sidelights
+        AnchorLightsApart,        // forward anchor light 4.5 m (2.25 gaps) above the after one
     };
     Q_ENUM(Check)
 
@@ -137,12 +77,20 @@ private slots:
     void lights();
     void shapes_data();
     void shapes();
+    void tows_data();
+    void tows();
+    void sameBytesTwice_data();
+    void sameBytesTwice();
 
 private:
     void verify(Check check, const QImage &image);
 };
 
 using Checks = QList<TestPictureRenderer::Check>;
+
+// Where a barge or a vessel alongside lies, against the hull of the vessel towing her.
+enum class Barge { None, AheadRight, AheadLeft, Right, Left, Broader };
+Q_DECLARE_METATYPE(Barge)
 
 void TestPictureRenderer::storedAsSmallBitmap()
 {
@@ -214,6 +162,24 @@ void TestPictureRenderer::lights_data()
     QTest::newRow("mine clearance, ahead")
         << u"time=night vessel=power length=large aspect=ahead lights=mine-clearance,masthead,masthead-aft,sidelights,stern"_s
         << 2 << 1 << 4 << 0 << Checks{};
+    QTest::newRow("restricted, making way, abeam")
+        << u"time=night vessel=power length=large aspect=starboard lights=ram,masthead,masthead-aft,sidelights"_s
+        << 3 << 2 << 1 << 0 << Checks{Check::MastheadAboveSignals};
+    QTest::newRow("restricted and towing, from ahead")
+        << u"time=night vessel=tug length=medium aspect=ahead lights=ram,masthead-3,sidelights"_s
+        << 4 << 3 << 1 << 0 << Checks{Check::MastheadAboveSignals, Check::WhitesInLine};
+    QTest::newRow("constrained by draught, from ahead")
+        << u"time=night vessel=power length=medium aspect=ahead lights=cbd,masthead,sidelights"_s
+        << 1 << 4 << 1 << 0 << Checks{Check::MastheadAboveSignals};
+    QTest::newRow("dredger under way, side columns below")
+        << u"time=night vessel=dredger length=large aspect=ahead lights=ram,masthead,obstruction-side,pass-side"_s
+        << 2 << 4 << 2 << 0 << Checks{Check::MastheadAboveSignals, Check::PassSideLeft};
+    QTest::newRow("small vessel fishing")
+        << u"time=night vessel=fishing length=small aspect=starboard lights=fishing,sidelights"_s
+        << 1 << 1 << 1 << 0 << Checks{Check::FishingClearOfSidelights};
+    QTest::newRow("at anchor, medium")
+        << u"time=night vessel=power length=medium aspect=port lights=anchor,anchor-aft"_s << 2 << 0
+        << 0 << 0 << Checks{Check::AnchorLightsApart};
     QTest::newRow("lights are not seen by day")
         << QString(power).replace(u"night"_s, u"day"_s) + u"ahead"_s << 0 << 0 << 0 << 0
         << Checks{Check::NoRedOrGreen};
@@ -390,11 +356,128 @@ void TestPictureRenderer::verify(Check check, const QImage &image)
                 QVERIFY(shape.fill() < 0.62);
         }
         break;
+    case Check::MastheadAboveSignals: {
+        // The signal column hangs below the masthead lights on the same mast, its top
+        // light the promised clearance below the lowest of them.
+        const Blob &top = reds.first();
+        const QList<Blob> above = column(whites, top.centre().x());
+        QVERIFY(!above.isEmpty() && above.first().centre().y() < top.centre().y());
+        double lowest = 0;
+        for (const Blob &white : above) {
+            if (white.centre().y() < top.centre().y())
+                lowest = white.centre().y();
+        }
+        const double gap = top.centre().y() - lowest;
+        QVERIFY2(qAbs(gap - PictureLayout::signalClearance) <= 1, QByteArray::number(gap));
+        QVERIFY(gap > PictureLayout::lightGap + 8);
+        break;
+    }
+    case Check::FishingClearOfSidelights: {
+        const double lower = whites.last().centre().y();
+        const double sidelight = greens.first().centre().y();
+        QVERIFY(sidelight - lower >= 2 * PictureLayout::lightGap - 1);
+        break;
+    }
+    case Check::AnchorLightsApart:
+        QVERIFY(whites.last().centre().y() - whites.first().centre().y() >=
+                2.25 * PictureLayout::lightGap - 1);
+        break;
     case Check::FlagA:
         QVERIFY(countColour(image, PictureRenderer::flagBlue) > 40); // the blue fly
         QVERIFY(countColour(image, PictureRenderer::white) > 40);    // the white hoist
         break;
     }
+}
+
+// What a towing or pushing vessel has in tow, by day: the towline in the colour of
+// rope, the barge in its own colour beside her hull.
+void TestPictureRenderer::tows_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("towline");
+    QTest::addColumn<Barge>("barge");
+
+    const QString tug = u"time=day vessel=tug length=medium "_s;
+    QTest::newRow("nothing in tow") << tug + u"aspect=starboard"_s << false << Barge::None;
+    QTest::newRow("astern, abeam") << tug + u"aspect=starboard tow=astern"_s << true << Barge::None;
+    QTest::newRow("astern, from astern")
+        << tug + u"aspect=astern tow=astern"_s << true << Barge::None;
+    QTest::newRow("power vessel, astern")
+        << u"time=day vessel=power length=small aspect=port tow=astern"_s << true << Barge::None;
+    QTest::newRow("pushing, from starboard")
+        << tug + u"aspect=starboard tow=ahead"_s << false << Barge::AheadRight;
+    QTest::newRow("pushing, from port")
+        << tug + u"aspect=port tow=ahead"_s << false << Barge::AheadLeft;
+    QTest::newRow("pushing, from ahead")
+        << tug + u"aspect=ahead tow=ahead"_s << false << Barge::Broader;
+    QTest::newRow("alongside, abeam")
+        << tug + u"aspect=starboard tow=alongside"_s << false << Barge::Broader;
+    // Seen end-on the vessel alongside is on her port side: the viewer's right from
+    // ahead, his left from astern.
+    QTest::newRow("alongside, from ahead")
+        << tug + u"aspect=ahead tow=alongside"_s << false << Barge::Right;
+    QTest::newRow("alongside, from astern")
+        << tug + u"aspect=astern tow=alongside"_s << false << Barge::Left;
+}
+
+void TestPictureRenderer::tows()
+{
+    QFETCH(QString, description);
+    QFETCH(bool, towline);
+    QFETCH(Barge, barge);
+
+    const QImage image = stored(description);
+    const int line = countColour(image, palette::dayRope);
+    QVERIFY2(towline ? line > 10 : line == 0, QByteArray::number(line));
+    const auto [hullLeft, hullRight] = span(image, palette::dayHull);
+    const auto [left, right] = span(image, palette::dayBarge);
+    const double hullMiddle = (hullLeft + hullRight) / 2.0, middle = (left + right) / 2.0;
+    switch (barge) {
+    case Barge::None:
+        QCOMPARE(right, -1);
+        break;
+    case Barge::AheadRight:
+        QVERIFY(left >= hullRight - 2);
+        break;
+    case Barge::AheadLeft:
+        QVERIFY(right <= hullLeft + 2);
+        break;
+    case Barge::Right:
+        QVERIFY(middle > hullMiddle + 20 && left >= hullRight - 4);
+        break;
+    case Barge::Left:
+        QVERIFY(middle < hullMiddle - 20 && right <= hullLeft + 4);
+        break;
+    case Barge::Broader:
+        QVERIFY(left < hullLeft && right > hullRight);
+        break;
+    }
+}
+
+void TestPictureRenderer::sameBytesTwice_data()
+{
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("side, night")
+        << u"time=night vessel=tug length=medium aspect=port lights=ram,masthead-3,sidelights tow=astern"_s;
+    QTest::newRow("side, day") << u"time=day vessel=sail length=medium aspect=ahead"_s;
+    QTest::newRow("from above")
+        << u"view=plan wind=045 tss=000 own=power heading=000 at=0.75,-2 sectors=yes label=A "
+           u"other=sail tack=port heading=270 bearing=045 distance=1 label=B track=260"_s;
+    QTest::newRow("radar") << u"view=plan radar=yes own=power heading=000 other=power "
+                              u"heading=180 bearing=010 distance=3 label=1"_s;
+}
+
+void TestPictureRenderer::sameBytesTwice()
+{
+    QFETCH(QString, description);
+
+    const QByteArray first = PictureRenderer::renderBmp(PictureDescription::parse(description));
+    QCOMPARE(PictureRenderer::renderBmp(PictureDescription::parse(description)), first);
+    QVERIFY2(first.size() < 100'000, QByteArray::number(first.size()));
+    const QImage image = picture_value::decode(first);
+    QCOMPARE(image.size(), QSize(174, 464));
+    QCOMPARE(image.depth(), 8);
 }
 
 QTEST_GUILESS_MAIN(TestPictureRenderer)

@@ -1,0 +1,163 @@
+#include "PictureLayout.h"
+
+#include <algorithm>
+
+using PD = PictureDescription;
+
+void PictureLayout::placeShapes()
+{
+    const double d = m_shapeSize;
+    const VesselGeometry &g = m_geometry;
+    const double x = g.foreMastX;
+    const double columnTop = placeShapeColumn();
+    if (m_description.has(PD::Shape::MineBalls)) {
+        const double head = columnTop > 0 ? columnTop + 1.6 * d : g.foreTop;
+        const double yard = head - 1.8 * d;
+        addShape(x, 0, head, Glyph::Ball);
+        addShape(x, 0.85, yard, Glyph::Ball);
+        addShape(x, -0.85, yard, Glyph::Ball);
+        addSpar(x, -1, yard + d * 0.5 + 1, x, 1, yard + d * 0.5 + 1);
+        m_foreTop = std::max(m_foreTop, head + d / 2);
+    }
+    placeSideShapes();
+}
+
+// The shapes of the central column, each group from the top down.
+QList<QList<PictureLayout::Glyph>> PictureLayout::shapeGroups() const
+{
+    QList<QList<Glyph>> groups;
+    for (PD::Shape shape : m_description.shapes) {
+        switch (shape) {
+        case PD::Shape::TwoBalls:
+            groups.append({Glyph::Ball, Glyph::Ball});
+            break;
+        case PD::Shape::ThreeBalls:
+            groups.append({Glyph::Ball, Glyph::Ball, Glyph::Ball});
+            break;
+        case PD::Shape::BallDiamondBall:
+            groups.append({Glyph::Ball, Glyph::Diamond, Glyph::Ball});
+            break;
+        case PD::Shape::Cylinder:
+            groups.append({Glyph::Cylinder});
+            break;
+        case PD::Shape::Diamond:
+            groups.append({Glyph::Diamond});
+            break;
+        case PD::Shape::TwoCones: // apexes together: the upper cone points down
+            groups.append({Glyph::ConeDown, Glyph::ConeUp});
+            break;
+        case PD::Shape::ConeDown:
+            groups.append({Glyph::ConeDown});
+            break;
+        default:
+            break;
+        }
+    }
+    return groups;
+}
+
+double PictureLayout::glyphHeight(Glyph glyph) const
+{
+    return glyph == Glyph::Diamond || glyph == Glyph::Cylinder ? 1.5 * m_shapeSize : m_shapeSize;
+}
+
+// The space below a shape of a group: none between two cones whose apexes meet.
+double PictureLayout::glyphGap(const QList<Glyph> &group, int index) const
+{
+    const bool apexesMeet =
+        group.size() == 2 && index == 0 && group[0] == Glyph::ConeDown && group[1] == Glyph::ConeUp;
+    return apexesMeet ? 0 : 0.8 * m_shapeSize;
+}
+
+// The shapes "in a vertical line where they can best be seen", hung from the fore mast;
+// returns the top of the column (0 when there is none).
+double PictureLayout::placeShapeColumn()
+{
+    const PD &d = m_description;
+    const double s = m_shapeSize;
+    const VesselGeometry &g = m_geometry;
+    const QList<QList<Glyph>> groups = shapeGroups();
+    double total = 0;
+    for (const QList<Glyph> &group : groups) {
+        for (int i = 0; i < group.size(); ++i)
+            total += glyphHeight(group[i]) + glyphGap(group, i);
+    }
+    // Clear of the superstructure, of the anchor ball and of the outlying-gear cone.
+    double bottom = g.freeboard + g.house + s;
+    if (d.has(PD::Shape::Ball)) {
+        const double ballZ = g.freeboard + g.bowRise + 2.2 * s;
+        addShape(0.8, 0, ballZ, Glyph::Ball);
+        bottom = std::max(bottom, ballZ + 1.4 * s);
+    }
+    if (d.has(PD::Shape::ConeUp))
+        bottom = std::max(bottom, g.freeboard + g.house + 2.6 * s);
+    const double preferred = d.vessel == PD::Vessel::Sail ? g.foreTop * 0.55 : g.foreTop;
+    const double top = groups.isEmpty() ? bottom : std::max(preferred, bottom + total);
+    double z = top;
+    for (const QList<Glyph> &group : groups) {
+        for (int i = 0; i < group.size(); ++i) {
+            addShape(g.foreMastX, 0, z - glyphHeight(group[i]) / 2, group[i]);
+            z -= glyphHeight(group[i]) + glyphGap(group, i);
+        }
+    }
+    if (d.has(PD::Shape::ConeUp)) {
+        // Outlying gear: a cone, apex up, lower than the column and towards the gear.
+        const double coneZ = std::max(z - 0.4 * s, g.freeboard + g.house + s);
+        const double x = g.foreMastX - (g.sideOn() ? 0.3 : 0);
+        const double y = g.sideOn() ? 0 : 0.7;
+        addShape(x, y, coneZ, Glyph::ConeUp);
+        addSpar(g.foreMastX, 0, coneZ + 1.6 * s, x, y, coneZ + s / 2);
+    }
+    if (d.has(PD::Shape::Ball)) // the forestay the anchor ball hangs from
+        addSpar(g.foreMastX, 0, std::max(top, g.foreTop), 1.0, 0, g.freeboard + g.bowRise);
+    if (groups.isEmpty())
+        return 0;
+    m_foreTop = std::max(m_foreTop, top);
+    return top;
+}
+
+// Rule 27(d) by day: two balls on the obstruction's side, two diamonds on the other.
+void PictureLayout::placeSideShapes()
+{
+    const VesselGeometry &g = m_geometry;
+    const double s = m_shapeSize;
+    const double low = g.freeboard + g.house + 1.2 * s;
+    const double high = low + 2.4 * s;
+    const double shift = g.sideOn() ? sideShift : 0;
+    const double x = g.foreMastX;
+    if (m_description.has(PD::Shape::ObstructionSide)) {
+        addShape(x - shift, -1.15, low, Glyph::Ball);
+        addShape(x - shift, -1.15, high, Glyph::Ball);
+        addSpar(x - shift, -1.15, high + s, x - shift, -1.15, low + s / 2);
+    }
+    if (m_description.has(PD::Shape::PassSide)) {
+        addShape(x + shift, 1.15, low, Glyph::Diamond);
+        addShape(x + shift, 1.15, high, Glyph::Diamond);
+        addSpar(x + shift, 1.15, high + s, x + shift, 1.15, low + s);
+    }
+    if (m_description.has(PD::Shape::ObstructionSide) || m_description.has(PD::Shape::PassSide))
+        addSpar(x, -1.2, high + s, x, 1.2, high + s);
+}
+
+// Code flag A at the head of the highest mast (or of a staff when she has no mast).
+void PictureLayout::placeFlag()
+{
+    if (!m_description.has(PD::Flag::A))
+        return;
+    const VesselGeometry &g = m_geometry;
+    if (!g.hasMast) {
+        const double top = g.freeboard + 34 * g.scale;
+        addSpar(-0.6, 0, g.freeboard, -0.6, 0, top);
+        m_flag = g.at(-0.6, 0, top);
+        return;
+    }
+    const bool aft = g.hasAftMast && g.aftTop > std::max(m_foreTop, g.foreTop);
+    const double x = aft ? g.aftMastX : g.foreMastX;
+    const double top = aft ? g.aftTop : std::max(m_foreTop, g.foreTop);
+    m_flag = g.at(x, 0, top + mastAbove);
+}
+
+void PictureLayout::addShape(double x, double y, double z, Glyph glyph)
+{
+    m_shapes.append({m_geometry.at(x, y, z), glyph, m_shapeSize});
+}
