@@ -5,7 +5,6 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,12 +80,6 @@ QImage PictureCanvas::finish(const QList<QRgb> &table)
 {
     m_painter.end();
     QImage indexed = m_image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
-    // Each row is padded to whole words, and the BMP writer stores the padding as it is
-    // in memory: clear it, so that the same picture always gives the same bytes.
-    for (int y = 0; y < indexed.height(); ++y) {
-        uchar *row = indexed.scanLine(y);
-        std::fill(row + indexed.width(), row + indexed.bytesPerLine(), uchar(0));
-    }
     // The resolution stored in the header would otherwise follow the process (a GUI
     // application's screen, or none): fix it at 96 dots per inch.
     indexed.setDotsPerMeterX(dotsPerMetre);
