@@ -137,6 +137,14 @@ void checkTow(const PD &d)
             QStringLiteral("tow= is not drawn for a vessel=%1").arg(wordOf(vesselWords, d.vessel)));
 }
 
+// Rule 25(c): the masthead red over green is never shown with the combined lantern, and
+// the two would be drawn one over the other.
+void checkSailLights(const PD &d)
+{
+    if (d.has(PD::Light::SailTop) && d.has(PD::Light::Tricolour))
+        fail(QStringLiteral("sail-top and tricolour are never shown together (Rule 25(c))"));
+}
+
 } // namespace
 
 PictureDescription PictureDescription::parse(const QString &text)
@@ -171,5 +179,6 @@ PictureDescription PictureDescription::parse(const QString &text)
             fail(QStringLiteral("the picture has no %1= word").arg(QLatin1String(required)));
     }
     checkTow(d);
+    checkSailLights(d);
     return d;
 }

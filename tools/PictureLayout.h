@@ -25,6 +25,10 @@ public:
     // masthead light above it, centre to centre: clearly more than lightGap, so that the
     // masthead lights stand apart, above and clear of the signal lights (Annex I §2(f)).
     static constexpr double signalClearance = 32;
+    // Day shapes: the space between two shapes of one signal, in shape widths, and how
+    // many times that space parts two signals in one column.
+    static constexpr double shapeGap = 0.8;
+    static constexpr double groupGapShapes = 2;
 
     enum class Colour { White, Red, Green, Yellow };
     struct Light
@@ -90,7 +94,7 @@ private:
     void placeShapes();
     QList<QList<Glyph>> shapeGroups() const;
     double glyphHeight(Glyph glyph) const;
-    double glyphGap(const QList<Glyph> &group, int index) const;
+    double glyphGap(const QList<Glyph> &group, int index, bool groupFollows) const;
     double placeShapeColumn();
     void placeSideShapes();
     void placeFlag();

@@ -61,12 +61,18 @@ double PictureLayout::glyphHeight(Glyph glyph) const
     return glyph == Glyph::Diamond || glyph == Glyph::Cylinder ? 1.5 * m_shapeSize : m_shapeSize;
 }
 
-// The space below a shape of a group: none between two cones whose apexes meet.
-double PictureLayout::glyphGap(const QList<Glyph> &group, int index) const
+// The space below a shape of a group: none between two cones whose apexes meet; below
+// the last shape of a group that another follows (a tow's diamond under the ball, diamond,
+// ball of Rule 27(c)), twice the usual space, so that each group reads as a signal of its
+// own.
+double PictureLayout::glyphGap(const QList<Glyph> &group, int index, bool groupFollows) const
 {
     const bool apexesMeet =
         group.size() == 2 && index == 0 && group[0] == Glyph::ConeDown && group[1] == Glyph::ConeUp;
-    return apexesMeet ? 0 : 0.8 * m_shapeSize;
+    if (apexesMeet)
+        return 0;
+    const bool lastOfGroup = index == group.size() - 1;
+    return (lastOfGroup && groupFollows ? groupGapShapes : 1.0) * shapeGap * m_shapeSize;
 }
 
 // The shapes "in a vertical line where they can best be seen", hung from the fore mast;
@@ -78,9 +84,9 @@ double PictureLayout::placeShapeColumn()
     const VesselGeometry &g = m_geometry;
     const QList<QList<Glyph>> groups = shapeGroups();
     double total = 0;
-    for (const QList<Glyph> &group : groups) {
-        for (int i = 0; i < group.size(); ++i)
-            total += glyphHeight(group[i]) + glyphGap(group, i);
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        for (int i = 0; i < groups[g].size(); ++i)
+            total += glyphHeight(groups[g][i]) + glyphGap(groups[g], i, g + 1 < groups.size());
     }
     // Clear of the superstructure, of the anchor ball and of the outlying-gear cone.
     double bottom = g.freeboard + g.house + s;
@@ -94,10 +100,11 @@ double PictureLayout::placeShapeColumn()
     const double preferred = d.vessel == PD::Vessel::Sail ? g.foreTop * 0.55 : g.foreTop;
     const double top = groups.isEmpty() ? bottom : std::max(preferred, bottom + total);
     double z = top;
-    for (const QList<Glyph> &group : groups) {
+    for (qsizetype n = 0; n < groups.size(); ++n) {
+        const QList<Glyph> &group = groups[n];
         for (int i = 0; i < group.size(); ++i) {
             addShape(g.foreMastX, 0, z - glyphHeight(group[i]) / 2, group[i]);
-            z -= glyphHeight(group[i]) + glyphGap(group, i);
+            z -= glyphHeight(group[i]) + glyphGap(group, i, n + 1 < groups.size());
         }
     }
     if (d.has(PD::Shape::ConeUp)) {

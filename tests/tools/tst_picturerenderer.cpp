@@ -58,6 +58,7 @@ public:
         GreenAboveWhite, // trawling
         PassSideLeft,    // dredger from ahead: greens to starboard, reds to port
         BallDiamondBall,
+        SignalsApart, // two signals in one column: parted by more than their own shapes are
         BallsInLine,
         ApexDown,
         ApexesTogether,
@@ -242,6 +243,10 @@ void TestPictureRenderer::shapes_data()
     QTest::newRow("tow over 200 m")
         << u"time=day vessel=tug length=medium aspect=starboard shapes=diamond"_s << 1
         << Checks{Check::TallerThanWide};
+    QTest::newRow("restricted while towing, tow over 200 m")
+        << u"time=day vessel=tug length=medium aspect=starboard tow=astern "
+           u"shapes=ball-diamond-ball,diamond"_s
+        << 4 << Checks{Check::BallDiamondBall, Check::SignalsApart};
     QTest::newRow("diving") << u"time=day vessel=power length=small aspect=starboard flags=A"_s << 0
                             << Checks{Check::FlagA};
     QTest::newRow("shapes are not seen at night")
@@ -314,6 +319,14 @@ void TestPictureRenderer::verify(Check check, const QImage &image)
         QVERIFY(shapes[0].fill() > 0.7 && shapes[2].fill() > 0.7);
         QVERIFY(shapes[1].fill() < 0.62);
         break;
+    case Check::SignalsApart: {
+        // Ball, diamond, ball, then the tow's diamond: the last gap clearly the widest.
+        QVERIFY(inLine(shapes));
+        const int within = shapes[1].box.top() - shapes[0].box.bottom();
+        const int between = shapes[3].box.top() - shapes[2].box.bottom();
+        QVERIFY2(between >= 1.6 * within, qPrintable(u"%1 %2"_s.arg(between).arg(within)));
+        break;
+    }
     case Check::BallsInLine:
         QVERIFY(inLine(shapes));
         for (const Blob &ball : shapes)

@@ -160,6 +160,9 @@ void TestPlanPicture::refusesFaults_data()
         << u"time=day own=power heading=000"_s << u"begin with view=plan"_s;
     QTest::newRow("tow on a sailing vessel")
         << u"time=day vessel=sail aspect=port tow=astern"_s << u"tow= is not drawn"_s;
+    QTest::newRow("red over green with the combined lantern")
+        << u"time=night vessel=sail length=small aspect=ahead lights=sail-top,tricolour"_s
+        << u"never shown together (Rule 25(c))"_s;
     QTest::newRow("unknown tow") << u"time=day vessel=tug aspect=port tow=behind"_s
                                  << u"unknown tow \"behind\""_s;
 }
