@@ -20,7 +20,10 @@ const char usage[] =
     "  colreg-bank check FILE.mdb [--edition ro|en]\n"
     "      Reports every fault of the bank file; exit status 1 when there is one.\n"
     "      With --edition the edition's draw range is checked (ro 0-200, en 0-273),\n"
-    "      without it the numbers from 0 to the highest one found.\n"
+    "      without it the numbers from 0 to the highest one found. Prints how often the\n"
+    "      right variant is the longest and the shortest; with --edition a fault when\n"
+    "      above 36 % or below 25 %, and for each rule or annex no question in the\n"
+    "      draw range asks. A question without an explanation (R3) is a fault.\n"
     "  colreg-bank dump FILE.mdb OUT_DIR\n"
     "      Writes the bank back as OUT_DIR/bank.txt and OUT_DIR/pictures/NNN.bmp.\n";
 
