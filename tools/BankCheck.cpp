@@ -25,6 +25,9 @@ QString BankCheck::report(const QString &fileName) const
     lines << QStringLiteral("Right answers: A %1, B %2, C %3.")
                  .arg(share(letters[0], answered), share(letters[1], answered),
                       share(letters[2], answered));
+    lines << QStringLiteral("Right variant strictly the longest: %1; strictly the shortest: %2.")
+                 .arg(share(longestRight, judged), share(shortestRight, judged));
+    lines << QStringLiteral("Explanations (R3): %1 of %2.").arg(explained).arg(questions);
     lines << QStringLiteral("Pictures: %1 (%2 behind the picture header).")
                  .arg(pictures)
                  .arg(headers);

@@ -4,8 +4,10 @@
 #include "../data/PictureValue.h"
 #include "BankFile.h"
 #include "BankSchema.h"
+#include "RuleReferences.h"
 
 #include <QMap>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace bank_checker {
@@ -14,9 +16,31 @@ namespace {
 const QStringList requiredTables = {QStringLiteral("Intrebari"), QStringLiteral("ManInt"),
                                     QStringLiteral("Studenti"), QStringLiteral("Rezultate")};
 
+// What a bank of an edition must reach so that a test-wise candidate gains nothing by
+// picking the longest or avoiding the shortest variant.
+constexpr double mostLongestRight = 36.0; // percent of the questions
+constexpr double leastShortestRight = 25.0;
+
 bool containsName(const QStringList &names, const QString &name)
 {
     return names.contains(name, Qt::CaseInsensitive);
+}
+
+// Whether the variant at `right` is strictly longer (or shorter) than the two others.
+bool strictlyLongest(const std::array<qsizetype, 3> &lengths, int right)
+{
+    for (int i = 0; i < 3; ++i)
+        if (i != right && lengths[i] >= lengths[right])
+            return false;
+    return true;
+}
+
+bool strictlyShortest(const std::array<qsizetype, 3> &lengths, int right)
+{
+    for (int i = 0; i < 3; ++i)
+        if (i != right && lengths[i] <= lengths[right])
+            return false;
+    return true;
 }
 
 class Checker
@@ -34,18 +58,23 @@ private:
     bool questionColumnsPresent();
     void checkQuestions();
     void checkRow(const QSqlQuery &row);
+    void countLengths(const QSqlQuery &row, int right);
     void checkPicture(int number, const QVariant &value);
     void checkNumbers(const std::optional<Range> &range);
+    void checkEditionFigures(const Range &range);
     void checkSheet();
     void checkSheetColumns();
 
     const BankFile &m_bank;
     BankCheck &m_result;
+    std::optional<Range> m_range;
     QMap<int, int> m_counts; // Nr_Intreb -> rows holding it
+    QSet<QString> m_inRange; // the rules and annexes of the questions a test can draw
 };
 
 void Checker::run(const std::optional<Range> &range)
 {
+    m_range = range;
     const QStringList tables = m_bank.tables();
     for (const QString &table : requiredTables) {
         if (!containsName(tables, table))
@@ -54,6 +83,8 @@ void Checker::run(const std::optional<Range> &range)
     if (containsName(tables, QStringLiteral("Intrebari")) && questionColumnsPresent()) {
         checkQuestions();
         checkNumbers(range);
+        if (range)
+            checkEditionFigures(*range);
     }
     if (containsName(tables, QStringLiteral("ManInt")))
         checkSheet();
@@ -76,7 +107,7 @@ void Checker::checkQuestions()
 {
     QSqlQuery rows = m_bank.run(
         QStringLiteral("SELECT Nr_Intreb, typeof(Nr_Intreb), Intrebare, Sol1, Sol2, Sol3, Poza, "
-                       "Rb FROM Intrebari ORDER BY Nr_Intreb"),
+                       "Rb, R1, R3 FROM Intrebari ORDER BY Nr_Intreb"),
         {}, QStringLiteral("reading the questions"));
     while (rows.next())
         checkRow(rows);
@@ -101,6 +132,14 @@ void Checker::checkRow(const QSqlQuery &row)
             fault(number, QStringLiteral("%1 is empty").arg(QLatin1String(texts[i])));
     }
     checkPicture(number, row.value(6));
+    if (row.value(9).toString().trimmed().isEmpty())
+        fault(number, QStringLiteral("R3 is empty; every question needs an explanation"));
+    else
+        ++m_result.explained;
+    if (m_range && number >= m_range->first && number <= m_range->last) {
+        for (const QString &name : rule_references::named(row.value(8).toString()))
+            m_inRange.insert(name);
+    }
     const QVariant rb = row.value(7);
     const int letter =
         QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}.indexOf(
@@ -110,8 +149,22 @@ void Checker::checkRow(const QSqlQuery &row)
     else if (letter < 0)
         fault(number,
               QStringLiteral("Rb is \"%1\"; it must be exactly A, B or C").arg(rb.toString()));
-    else
+    else {
         ++m_result.letters[letter];
+        countLengths(row, letter);
+    }
+}
+
+void Checker::countLengths(const QSqlQuery &row, int right)
+{
+    const std::array<qsizetype, 3> lengths = {row.value(3).toString().size(),
+                                              row.value(4).toString().size(),
+                                              row.value(5).toString().size()};
+    ++m_result.judged;
+    if (strictlyLongest(lengths, right))
+        ++m_result.longestRight;
+    if (strictlyShortest(lengths, right))
+        ++m_result.shortestRight;
 }
 
 void Checker::checkPicture(int number, const QVariant &value)
@@ -149,6 +202,34 @@ void Checker::checkNumbers(const std::optional<Range> &range)
         else if (count > 1)
             fault(n, QStringLiteral("stored %1 times").arg(count));
     }
+}
+
+// What a bank shipped for an edition must reach beyond what the program needs: every
+// rule and annex asked in the draw range, and no hint in the variants' lengths.
+void Checker::checkEditionFigures(const Range &range)
+{
+    for (const QString &name : rule_references::all()) {
+        if (!m_inRange.contains(name))
+            fault({}, QStringLiteral("%1 has no question in the draw range (%2 to %3): a test "
+                                     "never asks it")
+                          .arg(name)
+                          .arg(range.first)
+                          .arg(range.last));
+    }
+    if (m_result.judged == 0)
+        return;
+    const double longest = 100.0 * m_result.longestRight / m_result.judged;
+    const double shortest = 100.0 * m_result.shortestRight / m_result.judged;
+    if (longest > mostLongestRight)
+        fault({}, QStringLiteral("the right variant is strictly the longest in %1 % of the "
+                                 "questions; at most %2 % leaves no hint")
+                      .arg(longest, 0, 'f', 1)
+                      .arg(mostLongestRight));
+    if (shortest < leastShortestRight)
+        fault({}, QStringLiteral("the right variant is strictly the shortest in %1 % of the "
+                                 "questions; at least %2 % leaves no hint")
+                      .arg(shortest, 0, 'f', 1)
+                      .arg(leastShortestRight));
 }
 
 void Checker::checkSheet()

@@ -8,7 +8,10 @@
 
 // Checks a bank file against what the program needs of it: the four tables, every
 // number of the draw range once, right letters, pictures the picture box can show, and
-// an empty test sheet with its columns in their places. The file is opened read-only.
+// an empty test sheet with its columns in their places; and against what a learner needs
+// of it: an explanation for every question and, for an edition's bank, every rule and
+// annex inside the draw range and no hint in the variants' lengths. The file is opened
+// read-only.
 namespace bank_checker {
 
 struct Range
@@ -21,7 +24,8 @@ struct Range
 // The draw range of an edition ("ro": 0 to 200, "en": 0 to 273), if it is one.
 std::optional<Range> editionRange(const QString &edition);
 
-// Without a range the numbers from 0 to the highest one found are checked.
+// Without a range the numbers from 0 to the highest one found are checked, and the
+// rules and the variants' lengths are counted but not judged.
 // Throws DataError when the file cannot be opened as a database.
 BankCheck check(const QString &path, const std::optional<Range> &range);
 

@@ -4,6 +4,7 @@
 #include "BankFile.h"
 #include "PictureDescription.h"
 #include "PictureRenderer.h"
+#include "RuleReferences.h"
 
 #include "../support/Fixtures.h"
 
@@ -83,6 +84,25 @@ QList<QVariantList> questionRows(const QString &path)
     return result;
 }
 
+// A bank source of `count` questions numbered from 0, in `edition`'s words: question n
+// names rules[n % rules.size()]; its right variant A is strictly the longest for the
+// first `longest` questions, strictly the shortest for the next `shortest`, and neither
+// for the rest.
+QByteArray generatedSource(int count, const QStringList &rules, int longest, int shortest)
+{
+    QByteArray text;
+    for (int n = 0; n < count; ++n) {
+        const char *right = n < longest              ? "A much longer variant."
+                            : n < longest + shortest ? "Short."
+                                                     : "A middle variant.";
+        text += "== " + QByteArray::number(n) + "\nquestion: Question " + QByteArray::number(n) +
+                "?\na: " + right +
+                "\nb: A middle one, longer.\nc: Shorter one.\nanswer: A\nrule: " +
+                rules[n % rules.size()].toUtf8() + "\ntopic: t\nextra: Because.\n\n";
+    }
+    return text;
+}
+
 } // namespace
 
 class TestBankTool : public QObject
@@ -97,6 +117,11 @@ private slots:
     void faultsFound();
     void accessFileNamed_data();
     void accessFileNamed();
+    void lengthShares();
+    void editionFigures_data();
+    void editionFigures();
+    void ruleReferences_data();
+    void ruleReferences();
     void pictureFilesStoredAsTheyAre();
     void buildDumpBuild_data();
     void buildDumpBuild();
@@ -200,6 +225,12 @@ void TestBankTool::faultsFound_data()
     QTest::newRow("bitmap cut short")
         << QStringList{u"UPDATE Intrebari SET Poza = substr(Poza, 1, 40) WHERE Nr_Intreb = 1"_s}
         << 1 << u"question 1: Poza is neither empty nor a bitmap"_s;
+    QTest::newRow("no explanation")
+        << QStringList{u"UPDATE Intrebari SET R3 = NULL WHERE Nr_Intreb = 2"_s} << 1
+        << u"question 2: R3 is empty; every question needs an explanation"_s;
+    QTest::newRow("blank explanation")
+        << QStringList{u"UPDATE Intrebari SET R3 = '  ' WHERE Nr_Intreb = 4"_s} << 1
+        << u"question 4: R3 is empty"_s;
     QTest::newRow("empty question")
         << QStringList{u"UPDATE Intrebari SET Intrebare = '' WHERE Nr_Intreb = 2"_s} << 1
         << u"question 2: Intrebare is empty"_s;
@@ -269,6 +300,105 @@ void TestBankTool::accessFileNamed()
     QCOMPARE(readAll(file), bytes);
 }
 
+// The shares are printed for any bank; the small one has its right variant strictly the
+// longest in questions 1 and 4 ("Second variant." against two of 14 letters) and never
+// strictly the shortest.
+void TestBankTool::lengthShares()
+{
+    const Run checked = tool({u"check"_s, m_small});
+    QCOMPARE(checked.status, 0);
+    QVERIFY2(checked.out.contains(u"Right variant strictly the longest: 2 (40.0 %); strictly "
+                                  u"the shortest: 0 (0.0 %).\n"_s),
+             qPrintable(checked.out));
+    QVERIFY2(checked.out.contains(u"Explanations (R3): 5 of 5.\n"_s), qPrintable(checked.out));
+}
+
+void TestBankTool::editionFigures_data()
+{
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("rules");
+    QTest::addColumn<int>("longest");
+    QTest::addColumn<int>("shortest");
+    QTest::addColumn<QStringList>("faults"); // the lines expected, and no other fault
+
+    QStringList english = rule_references::all();
+    QStringList romanian;
+    for (const QString &name : english)
+        romanian << QString(name).replace(u"Rule"_s, u"Regula"_s).replace(u"Annex"_s, u"Anexa"_s);
+    // Rule 36 named by one question only, number 201: above the Romanian draw range.
+    QStringList withoutRule36 = english;
+    withoutRule36.removeOne(u"Rule 36"_s);
+    QStringList lateRule36;
+    for (int n = 0; n <= 201; ++n)
+        lateRule36 << (n == 201 ? u"Rule 36(a)"_s : withoutRule36[n % withoutRule36.size()]);
+
+    QTest::newRow("every rule, no hint") << u"ro"_s << 201 << english << 60 << 60 << QStringList();
+    QTest::newRow("Romanian names") << u"ro"_s << 201 << romanian << 60 << 60 << QStringList();
+    QTest::newRow("rule only above the Romanian range")
+        << u"ro"_s << 202 << lateRule36 << 60 << 60
+        << QStringList{u"Rule 36 has no question in the draw range (0 to 200): a test never asks "
+                       u"it"_s};
+    QTest::newRow("rule above 200 inside the English range")
+        << u"en"_s << 274 << lateRule36 + QStringList(72, u"Rule 5"_s) << 80 << 80 << QStringList();
+    QTest::newRow("longest too often")
+        << u"en"_s << 274 << english << 100 << 80
+        << QStringList{u"the right variant is strictly the longest in 36.5 % of the questions; at "
+                       u"most 36 % leaves no hint"_s};
+    QTest::newRow("shortest too rarely")
+        << u"ro"_s << 201 << english << 60 << 50
+        << QStringList{u"the right variant is strictly the shortest in 24.9 % of the questions; "
+                       u"at least 25 % leaves no hint"_s};
+}
+
+// With an edition the checker judges what the bank teaches: every rule in the draw range
+// and no hint in the lengths.
+void TestBankTool::editionFigures()
+{
+    QFETCH(QString, edition);
+    QFETCH(int, count);
+    QFETCH(QStringList, rules);
+    QFETCH(int, longest);
+    QFETCH(int, shortest);
+    QFETCH(QStringList, faults);
+
+    QTemporaryDir source;
+    writeAll(source.filePath(u"bank.txt"_s), generatedSource(count, rules, longest, shortest));
+    const QString file = path(QString::fromLatin1(QTest::currentDataTag()) + u".mdb"_s);
+    const Run built = tool({u"build"_s, source.path(), file});
+    QVERIFY2(built.status == 0, qPrintable(built.err));
+    const Run checked = tool({u"check"_s, file, u"--edition"_s, edition});
+    QCOMPARE(checked.status, faults.isEmpty() ? 0 : 1);
+    for (const QString &fault : faults)
+        QVERIFY2(checked.out.split(u'\n').contains(fault), qPrintable(checked.out));
+    QVERIFY2(checked.out.contains(faults.isEmpty() ? u"No violations."_s
+                                                   : u"%1 violation(s)."_s.arg(faults.size())),
+             qPrintable(checked.out));
+}
+
+void TestBankTool::ruleReferences_data()
+{
+    QTest::addColumn<QString>("r1");
+    QTest::addColumn<QStringList>("named");
+
+    QTest::newRow("rule with paragraph") << u"Rule 17(a)(ii)"_s << QStringList{u"Rule 17"_s};
+    QTest::newRow("two rules") << u"Rule 10(j), Rule 18(a)"_s
+                               << QStringList{u"Rule 10"_s, u"Rule 18"_s};
+    QTest::newRow("Romanian rule") << u"Regula 9(b)"_s << QStringList{u"Rule 9"_s};
+    QTest::newRow("range of rules") << u"Rules 11–18"_s << QStringList{u"Rule 11"_s};
+    QTest::newRow("annex IV is not annex I") << u"Annex IV §1(a)"_s << QStringList{u"Annex IV"_s};
+    QTest::newRow("Romanian annex") << u"Anexa III §2"_s << QStringList{u"Annex III"_s};
+    QTest::newRow("same rule twice") << u"Rule 24(a), Rule 24(e)"_s << QStringList{u"Rule 24"_s};
+    QTest::newRow("nothing named") << u"application"_s << QStringList();
+}
+
+void TestBankTool::ruleReferences()
+{
+    QFETCH(QString, r1);
+    QFETCH(QStringList, named);
+    QCOMPARE(rule_references::named(r1), named);
+}
+
 // A picture file is stored byte for byte, behind the header when asked.
 void TestBankTool::pictureFilesStoredAsTheyAre()
 {
@@ -330,13 +460,13 @@ void TestBankTool::failedBuildLeavesNothing_data()
     QTest::addColumn<QString>("where");
 
     QTest::newRow("fault in the text")
-        << QByteArray("answer: C") << QByteArray("answer: c") << u"small.txt:29: "_s;
+        << QByteArray("answer: C") << QByteArray("answer: c") << u"small.txt:31: "_s;
     QTest::newRow("picture file missing")
         << QByteArray("picture-file: pictures/dot.bmp\nheader")
-        << QByteArray("picture-file: pictures/none.bmp\nheader") << u"small.txt:44: "_s;
+        << QByteArray("picture-file: pictures/none.bmp\nheader") << u"small.txt:48: "_s;
     QTest::newRow("picture file not a bitmap")
         << QByteArray("picture-file: pictures/dot.bmp\n\n")
-        << QByteArray("picture-file: small.txt\n\n") << u"small.txt:32: "_s;
+        << QByteArray("picture-file: small.txt\n\n") << u"small.txt:35: "_s;
 }
 
 void TestBankTool::failedBuildLeavesNothing()
