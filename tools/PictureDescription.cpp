@@ -50,6 +50,7 @@ const Words<PD::Light> lightWords = {{"masthead", PD::Light::Masthead},
                                      {"tricolour", PD::Light::Tricolour},
                                      {"air-cushion", PD::Light::AirCushion},
                                      {"special-flashing", PD::Light::SpecialFlashing},
+                                     {"tow-lights", PD::Light::TowLights},
                                      {"mine-clearance", PD::Light::MineClearance},
                                      {"obstruction-side", PD::Light::ObstructionSide},
                                      {"pass-side", PD::Light::PassSide},
@@ -135,6 +136,9 @@ void checkTow(const PD &d)
     if (d.tow != PD::Tow::None && !canTow)
         fail(
             QStringLiteral("tow= is not drawn for a vessel=%1").arg(wordOf(vesselWords, d.vessel)));
+    if (d.has(PD::Light::TowLights) && d.tow != PD::Tow::Ahead && d.tow != PD::Tow::Alongside)
+        fail(QStringLiteral("tow-lights light a vessel pushed ahead or towed alongside: give "
+                            "tow=ahead or tow=alongside"));
 }
 
 // Rule 25(c): the masthead red over green is never shown with the combined lantern, and

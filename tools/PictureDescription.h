@@ -40,6 +40,7 @@ public:
         Tricolour,
         AirCushion,
         SpecialFlashing,
+        TowLights, // the lights of what she pushes ahead or tows alongside (Rule 24(f))
         MineClearance,
         ObstructionSide,
         PassSide,

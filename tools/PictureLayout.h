@@ -83,6 +83,7 @@ private:
     double sideColumnLow() const;
     void placeLowLights();
     void placeAnchorLights();
+    void placeTowLights();
     void placeSideColumns();
     bool visible(Arc arc) const;
     void addMount(const Mount &mount);

@@ -207,6 +207,25 @@ void PictureLayout::placeLowLights()
     }
     if (d.has(PD::Light::Torch))
         addMount({0.2, 0, g.freeboard + 14 * g.scale, Colour::White});
+    if (d.has(PD::Light::TowLights))
+        placeTowLights();
+}
+
+// Rule 24(f): a vessel pushed ahead shows sidelights at her forward end; a vessel towed
+// alongside shows them too, and a sternlight. Seen end-on the pushed barge is as broad as
+// the pair, the vessel alongside lies on the tug's port side.
+void PictureLayout::placeTowLights()
+{
+    const VesselGeometry &g = m_geometry;
+    const double inset = 0.1; // from the barge's ends and sides
+    const double forward = g.sideOn() ? g.bargeTo - inset : g.bargeTo;
+    const double after = g.sideOn() ? g.bargeFrom + inset : g.bargeFrom;
+    const double starboard = g.bargeYTo - inset, port = g.bargeYFrom + inset;
+    const double z = g.bargeFreeboard + 3 * g.scale;
+    addMount({forward, starboard, z, Colour::Green, Arc::Starboard});
+    addMount({forward, port, z, Colour::Red, Arc::Port});
+    if (m_description.tow == PD::Tow::Alongside)
+        addMount({after, (starboard + port) / 2, g.bargeFreeboard * 0.7, Colour::White, Arc::Aft});
 }
 
 // The forward anchor light stands at least 4.5 m above the after one, and on a vessel

@@ -80,6 +80,8 @@ private slots:
     void shapes();
     void tows_data();
     void tows();
+    void towLights_data();
+    void towLights();
     void sameBytesTwice_data();
     void sameBytesTwice();
 
@@ -465,6 +467,59 @@ void TestPictureRenderer::tows()
         QVERIFY(left < hullLeft && right > hullRight);
         break;
     }
+}
+
+// The lights of what she pushes or tows alongside, seen as far as their arcs reach; a
+// composite unit, lit as one vessel, has none of its own.
+void TestPictureRenderer::towLights_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("reds");
+    QTest::addColumn<int>("greens");
+    QTest::addColumn<int>("whites");
+    QTest::addColumn<bool>("towsLightsLeft"); // the tow's own light left of the tug's
+
+    const QString pusher = u"time=night vessel=tug length=medium tow=ahead "
+                           u"lights=masthead-2,sidelights,stern,tow-lights "_s;
+    const QString alongside = u"time=night vessel=tug length=medium tow=alongside "
+                              u"lights=masthead,sidelights,stern,tow-lights "_s;
+    // Seen from her port side her bow is on the viewer's left: so is the barge's red.
+    QTest::newRow("pushed barge, from port") << pusher + u"aspect=port"_s << 2 << 0 << 2 << true;
+    QTest::newRow("pushed barge, from starboard")
+        << pusher + u"aspect=starboard"_s << 0 << 2 << 2 << false;
+    QTest::newRow("pushed barge, from ahead") << pusher + u"aspect=ahead"_s << 2 << 2 << 2 << false;
+    QTest::newRow("pushed barge, from astern: hidden")
+        << pusher + u"aspect=astern"_s << 0 << 0 << 1 << false;
+    // From astern her port side, where the vessel alongside lies, is on the viewer's left.
+    QTest::newRow("alongside, from astern")
+        << alongside + u"aspect=astern"_s << 0 << 0 << 2 << true;
+    QTest::newRow("composite unit: lit as one vessel")
+        << u"time=night vessel=tug length=large aspect=port tow=ahead "
+           u"lights=masthead,masthead-aft,sidelights,stern"_s
+        << 1 << 0 << 2 << false;
+}
+
+void TestPictureRenderer::towLights()
+{
+    QFETCH(QString, description);
+    QFETCH(int, reds);
+    QFETCH(int, greens);
+    QFETCH(int, whites);
+    QFETCH(bool, towsLightsLeft);
+
+    const QImage image = stored(description);
+    const QList<Blob> red = blobs(image, PictureRenderer::red);
+    const QList<Blob> white = blobs(image, PictureRenderer::white);
+    QCOMPARE(red.size(), reds);
+    QCOMPARE(blobs(image, PictureRenderer::green).size(), greens);
+    QCOMPARE(white.size(), whites);
+    if (!towsLightsLeft)
+        return;
+    // The two lights lowest in the picture: the tow's and the tug's, far apart.
+    const QList<Blob> &pair = reds > 1 ? red : white;
+    const double first = pair[pair.size() - 2].centre().x(), second = pair.last().centre().x();
+    QVERIFY2(qAbs(first - second) > 20, qPrintable(u"%1 %2"_s.arg(first).arg(second)));
+    QVERIFY(std::min(first, second) < middle);
 }
 
 void TestPictureRenderer::sameBytesTwice_data()

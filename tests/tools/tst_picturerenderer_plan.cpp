@@ -163,6 +163,9 @@ void TestPlanPicture::refusesFaults_data()
     QTest::newRow("red over green with the combined lantern")
         << u"time=night vessel=sail length=small aspect=ahead lights=sail-top,tricolour"_s
         << u"never shown together (Rule 25(c))"_s;
+    QTest::newRow("tow lights without a tow")
+        << u"time=night vessel=tug aspect=port lights=sidelights,tow-lights"_s
+        << u"give tow=ahead or tow=alongside"_s;
     QTest::newRow("unknown tow") << u"time=day vessel=tug aspect=port tow=behind"_s
                                  << u"unknown tow \"behind\""_s;
 }
