@@ -48,7 +48,7 @@ class Checker
 public:
     Checker(const BankFile &bank, BankCheck &result) : m_bank(bank), m_result(result) {}
 
-    void run(const std::optional<Range> &range);
+    void run(const std::optional<Range> &range, Scope scope);
 
 private:
     void fault(std::optional<int> number, const QString &text)
@@ -72,7 +72,7 @@ private:
     QSet<QString> m_inRange; // the rules and annexes of the questions a test can draw
 };
 
-void Checker::run(const std::optional<Range> &range)
+void Checker::run(const std::optional<Range> &range, Scope scope)
 {
     m_range = range;
     const QStringList tables = m_bank.tables();
@@ -83,7 +83,7 @@ void Checker::run(const std::optional<Range> &range)
     if (containsName(tables, QStringLiteral("Intrebari")) && questionColumnsPresent()) {
         checkQuestions();
         checkNumbers(range);
-        if (range)
+        if (range && scope == Scope::Teaching)
             checkEditionFigures(*range);
     }
     if (containsName(tables, QStringLiteral("ManInt")))
@@ -288,11 +288,11 @@ std::optional<Range> editionRange(const QString &edition)
     return std::nullopt;
 }
 
-BankCheck check(const QString &path, const std::optional<Range> &range)
+BankCheck check(const QString &path, const std::optional<Range> &range, Scope scope)
 {
     const BankFile bank(path, BankFile::Mode::ReadOnly);
     BankCheck result;
-    Checker(bank, result).run(range);
+    Checker(bank, result).run(range, scope);
     return result;
 }
 

@@ -24,9 +24,14 @@ struct Range
 // The draw range of an edition ("ro": 0 to 200, "en": 0 to 273), if it is one.
 std::optional<Range> editionRange(const QString &edition);
 
-// Without a range the numbers from 0 to the highest one found are checked, and the
-// rules and the variants' lengths are counted but not judged.
+// What a check judges: what the program needs of the bank, or also what a learner needs
+// of an edition's shipped bank (every rule and annex asked in the draw range, no hint in
+// the variants' lengths). The variants' lengths are counted either way.
+enum class Scope { ProgramNeeds, Teaching };
+
+// Without a range the numbers from 0 to the highest one found are checked.
 // Throws DataError when the file cannot be opened as a database.
-BankCheck check(const QString &path, const std::optional<Range> &range);
+BankCheck check(const QString &path, const std::optional<Range> &range,
+                Scope scope = Scope::ProgramNeeds);
 
 } // namespace bank_checker

@@ -82,7 +82,9 @@ int check(QStringList args)
     }
     if (args.size() != 1)
         return failUsage(QStringLiteral("check takes one bank file."));
-    const BankCheck result = bank_checker::check(args[0], range);
+    // An edition's bank is the one learners get: it is judged as teaching, too.
+    const BankCheck result = bank_checker::check(
+        args[0], range, range ? bank_checker::Scope::Teaching : bank_checker::Scope::ProgramNeeds);
     out() << result.report(QFileInfo(args[0]).fileName());
     return result.passed() ? 0 : 1;
 }
