@@ -1,5 +1,6 @@
 // What assistive technology and keyboard users meet on the four screens of both
-// editions: every control has an accessible name, and Tab goes through every control.
+// editions: every control has an accessible name, no button claims to control a window,
+// and Tab goes through every control.
 #include "app/Alege.h"
 #include "app/Edition.h"
 #include "app/Main.h"
@@ -8,6 +9,7 @@
 #include "support/Session.h"
 #include "ui/Screens.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QMenu>
@@ -101,6 +103,43 @@ private slots:
             for (const char *screen : {"main", "menu", "browser", "test"})
                 QTest::addRow("%s %s", edition, screen)
                     << QString::fromLatin1(edition) << QString::fromLatin1(screen);
+    }
+
+    // A button reports as controlled every object its click reaches through a connection.
+    // No button may claim to control a window: with the screen as the receiver of its
+    // click, each one pointed the screen reader at the whole screen.
+    void buttonsControlNoWindow_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        for (const char *edition : {"ro", "en"})
+            for (const char *screen : {"main", "browser", "test"}) // the menu has no buttons
+                QTest::addRow("%s %s", edition, screen)
+                    << QString::fromLatin1(edition) << QString::fromLatin1(screen);
+    }
+    void buttonsControlNoWindow()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        Session session(editionNamed(edition), fullBank(30));
+        QWidget *w = screenNamed(*session.trainer, screen);
+        QList<QAbstractButton *> buttons;
+        for (QWidget *control : controlsOf(w))
+            if (auto *button = qobject_cast<QAbstractButton *>(control))
+                buttons << button;
+        QVERIFY(!buttons.isEmpty());
+        QStringList pointingAtWindows;
+        for (QAbstractButton *button : buttons) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(face);
+            for (const auto &related : face->relations()) {
+                const auto *targetWidget = qobject_cast<const QWidget *>(related.first->object());
+                if (!targetWidget || targetWidget->isWindow())
+                    pointingAtWindows << describe(button) + u" -> "_s +
+                                             (targetWidget ? describe(targetWidget) : u"?"_s);
+            }
+        }
+        QCOMPARE(pointingAtWindows, QStringList());
     }
 
     // Every control, shown, has a name; the screen is named by its title; every menu
