@@ -1,6 +1,6 @@
 // What assistive technology and keyboard users meet on the four screens of both
-// editions: every control has an accessible name, no button claims to control a window,
-// and Tab goes through every control.
+// editions: each screen is a window named by its title, every control has an accessible
+// name, no button claims to control a window, and Tab goes through every control.
 #include "app/Alege.h"
 #include "app/Edition.h"
 #include "app/Main.h"
@@ -105,6 +105,46 @@ private slots:
                     << QString::fromLatin1(edition) << QString::fromLatin1(screen);
     }
 
+    // A screen reader announces each screen as a window (a frame) with its title as
+    // written, shown or not; a plain widget would be a panel inside some other window.
+    void screensAreWindowsNamedByTheirTitle_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("shown");
+        const auto row = [](const char *edition, const char *screen, const QString &title) {
+            for (const bool shown : {false, true})
+                QTest::addRow("%s %s%s", edition, screen, shown ? " shown" : "")
+                    << QString::fromLatin1(edition) << QString::fromLatin1(screen) << title
+                    << shown;
+        };
+        row("ro", "main", edition_ro.welcomeCaption);
+        row("ro", "menu", edition_ro.menuCaption);
+        row("ro", "browser", edition_ro.browserCaption);
+        row("ro", "test", edition_ro.testCaption);
+        row("en", "main", edition_en.welcomeCaption);
+        row("en", "menu", edition_en.menuCaption);
+        row("en", "browser", edition_en.browserCaption);
+        row("en", "test", edition_en.testCaption);
+    }
+    void screensAreWindowsNamedByTheirTitle()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        QFETCH(QString, title);
+        QFETCH(bool, shown);
+        Session session(editionNamed(edition), fullBank(30));
+        QWidget *w = screenNamed(*session.trainer, screen);
+        if (shown)
+            screens::show(w);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Window);
+        QCOMPARE(face->text(QAccessible::Name), title);
+        QCOMPARE(w->windowTitle(), title);
+    }
+
     // A button reports as controlled every object its click reaches through a connection.
     // No button may claim to control a window: with the screen as the receiver of its
     // click, each one pointed the screen reader at the whole screen.
@@ -142,8 +182,7 @@ private slots:
         QCOMPARE(pointingAtWindows, QStringList());
     }
 
-    // Every control, shown, has a name; the screen is named by its title; every menu
-    // entry but the separators has a name.
+    // Every control, shown, has a name; every menu entry but the separators has a name.
     void everyControlIsNamed_data() { screens_data(); }
     void everyControlIsNamed()
     {
@@ -153,7 +192,6 @@ private slots:
         QWidget *w = screenNamed(*session.trainer, screen);
         const QList<QWidget *> controls = showEverything(w);
 
-        QCOMPARE(accessibleName(w), w->windowTitle().simplified());
         QVERIFY(controls.size() >= 3);
         QStringList unnamed;
         for (QWidget *control : controls) {
