@@ -160,11 +160,16 @@ void giveRole(QWidget *widget, QAccessible::Role role)
 }
 
 // The toolkit reports a screen made of a plain widget as a client area, which reaches screen
-// readers as a panel ("filler"), not as a window.
-void giveScreenRoles(QWidget *screen)
+// readers as a panel ("filler"), not as a window. It reports a plain frame as a border, which
+// reaches them as a window ("frame"): a reader took the controls in the test screen's frames
+// for controls of another window and did not follow the focus into them.
+void giveScreenRoles(QWidget *screen, const QList<QWidget *> &controls)
 {
     if (roleOf(screen) != QAccessible::Window)
         giveRole(screen, QAccessible::Window);
+    for (QWidget *control : controls)
+        if (roleOf(control) == QAccessible::Border)
+            giveRole(control, QAccessible::Grouping);
 }
 
 void showValueAfterName(QLabel *label)
@@ -212,11 +217,10 @@ void makeAccessible(QWidget *screen)
 {
     if (screen->accessibleName().isEmpty())
         screen->setAccessibleName(screen->windowTitle());
-    giveScreenRoles(screen);
-    const QList<QWidget *> controls = screen->findChildren<QWidget *>();
+    QList<QWidget *> controls = screen->findChildren<QWidget *>();
+    controls.removeIf([screen](QWidget *control) { return !isOn(screen, control); });
+    giveScreenRoles(screen, controls);
     for (QWidget *control : controls) {
-        if (!isOn(screen, control))
-            continue;
         if (control->accessibleName().isEmpty()) {
             const QString name = nameFor(screen, control);
             if (!name.isEmpty())

@@ -1,6 +1,6 @@
 // What assistive technology and keyboard users meet on the four screens of both
 // editions: each screen is a window named by its title, every control has an accessible
-// name, no button claims to control a window, and Tab goes through every control.
+// name, no control claims to be or to control a window, and Tab goes through every control.
 #include "app/Alege.h"
 #include "app/Edition.h"
 #include "app/Main.h"
@@ -143,6 +143,49 @@ private slots:
         QCOMPARE(face->role(), QAccessible::Window);
         QCOMPARE(face->text(QAccessible::Name), title);
         QCOMPARE(w->windowTitle(), title);
+    }
+
+    // Below its screen, nothing is reported as a window: a screen reader takes the focus on
+    // a control inside a "window" for the focus in another window and keeps quiet. Frames
+    // that hold controls (the test screen's panels) are groups of them.
+    void onlyTheScreenIsAWindow_data() { screens_data(); }
+    void onlyTheScreenIsAWindow()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        Session session(editionNamed(edition), fullBank(30));
+        QWidget *w = screenNamed(*session.trainer, screen);
+        QStringList windows;
+        for (QWidget *control : showEverything(w)) {
+            const QAccessible::Role role = QAccessible::queryAccessibleInterface(control)->role();
+            if (role == QAccessible::Window || role == QAccessible::Border)
+                windows << describe(control);
+        }
+        QCOMPARE(windows, QStringList());
+    }
+
+    // The test screen's panels are groups with the names their controls are read under.
+    void panelsAreNamedGroups_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("ro clock") << u"ro"_s << u"Panel1"_s << u"Ceasul și întrebările rămase"_s;
+        QTest::addRow("en score") << u"en"_s << u"Panel2"_s << u"Scorul"_s;
+        QTest::addRow("en answer") << u"en"_s << u"Panel3"_s << u"Răspunsul"_s;
+    }
+    void panelsAreNamedGroups()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, panel);
+        QFETCH(QString, name);
+        Session session(editionNamed(edition), fullBank(30));
+        QWidget *w = session.trainer->frmColreg_Proc->findChild<QWidget *>(panel);
+        QVERIFY(w);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(face->role(), QAccessible::Grouping);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QVERIFY(face->childCount() >= 3);
     }
 
     // A button reports as controlled every object its click reaches through a connection.
