@@ -109,17 +109,74 @@ QAccessibleInterface *valueLabels(const QString &, QObject *object)
     return nullptr;
 }
 
-void showValueAfterName(QLabel *label)
+// Widgets the toolkit reports as the wrong kind, with the role each gets instead. A widget
+// leaves the list when it is destroyed, so none gets an interface while it is torn down.
+QHash<const QObject *, QAccessible::Role> &givenRoles()
+{
+    static QHash<const QObject *, QAccessible::Role> roles;
+    return roles;
+}
+
+QAccessibleInterface *widgetsWithAGivenRole(const QString &, QObject *object)
+{
+    const auto it = givenRoles().constFind(object);
+    if (it == givenRoles().cend())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), *it);
+}
+
+// Asked before the toolkit's own factory, which is installed with the application.
+void installFactories()
 {
     static const bool installed = [] {
         QAccessible::installFactory(valueLabels);
+        QAccessible::installFactory(widgetsWithAGivenRole);
         return true;
     }();
     Q_UNUSED(installed);
-    label->setProperty(valueLabelProperty, true);
-    // An interface made before (while its text was set) gives way to the new kind.
-    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(label))
+}
+
+// An interface made before (while the widget was being built) gives way to the new kind.
+void remakeInterface(QObject *object)
+{
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(object))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+QAccessible::Role roleOf(QObject *object)
+{
+    const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->role() : QAccessible::NoRole;
+}
+
+void giveRole(QWidget *widget, QAccessible::Role role)
+{
+    installFactories();
+    if (!givenRoles().contains(widget))
+        QObject::connect(widget, &QObject::destroyed,
+                         [](QObject *gone) { givenRoles().remove(gone); });
+    givenRoles().insert(widget, role);
+    remakeInterface(widget);
+}
+
+// The toolkit reports a screen made of a plain widget as a client area, which reaches screen
+// readers as a panel ("filler"), not as a window. It reports a plain frame as a border, which
+// reaches them as a window ("frame"): a reader took the controls in the test screen's frames
+// for controls of another window and did not follow the focus into them.
+void giveScreenRoles(QWidget *screen, const QList<QWidget *> &controls)
+{
+    if (roleOf(screen) != QAccessible::Window)
+        giveRole(screen, QAccessible::Window);
+    for (QWidget *control : controls)
+        if (roleOf(control) == QAccessible::Border)
+            giveRole(control, QAccessible::Grouping);
+}
+
+void showValueAfterName(QLabel *label)
+{
+    installFactories();
+    label->setProperty(valueLabelProperty, true);
+    remakeInterface(label);
 }
 
 QString nameFor(QWidget *screen, QWidget *control)
@@ -159,11 +216,11 @@ bool isOn(QWidget *screen, QWidget *control)
 void makeAccessible(QWidget *screen)
 {
     if (screen->accessibleName().isEmpty())
-        screen->setAccessibleName(spoken(screen->windowTitle()));
-    const QList<QWidget *> controls = screen->findChildren<QWidget *>();
+        screen->setAccessibleName(screen->windowTitle());
+    QList<QWidget *> controls = screen->findChildren<QWidget *>();
+    controls.removeIf([screen](QWidget *control) { return !isOn(screen, control); });
+    giveScreenRoles(screen, controls);
     for (QWidget *control : controls) {
-        if (!isOn(screen, control))
-            continue;
         if (control->accessibleName().isEmpty()) {
             const QString name = nameFor(screen, control);
             if (!name.isEmpty())

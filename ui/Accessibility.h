@@ -6,9 +6,10 @@ class QWidget;
 namespace accessibility {
 
 // Called once at the end of each screen's constructor. Gives the screen (its window
-// title) and every control on it an accessible name: the caption of a button, label,
-// radio button or menu; for a picture button, a picture or a text box, a short Romanian
-// description or the text of the label beside it. A name set before is kept. Text boxes
+// title, exactly) and every control on it an accessible name: the caption of a button,
+// label, radio button or menu; for a picture button, a picture or a text box, a short
+// Romanian description or the text of the label beside it. A name set before is kept. The
+// screen is reported as a window and a frame around controls as a group of them. Text boxes
 // pass the Tab key on, so Tab and Shift+Tab go through every control of the screen.
 void makeAccessible(QWidget *screen);
 

@@ -19,10 +19,14 @@ auto guard(F &&body)
 }
 
 // Runs a screen's click handler, guarded, whenever the button is clicked.
+// The button itself is the connection's receiver: the toolkit reports to screen readers
+// that a button controls every other receiver of its clicked signal, so with the screen as
+// receiver each button claimed to control its whole window. The button is on the screen,
+// so the connection still ends no later than the screen.
 template <typename Screen>
 void onClick(QAbstractButton *button, Screen *screen, void (Screen::*click)())
 {
-    QObject::connect(button, &QAbstractButton::clicked, screen,
+    QObject::connect(button, &QAbstractButton::clicked, button,
                      guard([screen, click] { (screen->*click)(); }));
 }
 

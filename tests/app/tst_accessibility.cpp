@@ -1,5 +1,6 @@
 // What assistive technology and keyboard users meet on the four screens of both
-// editions: every control has an accessible name, and Tab goes through every control.
+// editions: each screen is a window named by its title, every control has an accessible
+// name, no control claims to be or to control a window, and Tab goes through every control.
 #include "app/Alege.h"
 #include "app/Edition.h"
 #include "app/Main.h"
@@ -8,6 +9,7 @@
 #include "support/Session.h"
 #include "ui/Screens.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QMenu>
@@ -103,8 +105,127 @@ private slots:
                     << QString::fromLatin1(edition) << QString::fromLatin1(screen);
     }
 
-    // Every control, shown, has a name; the screen is named by its title; every menu
-    // entry but the separators has a name.
+    // A screen reader announces each screen as a window (a frame) with its title as
+    // written, shown or not; a plain widget would be a panel inside some other window.
+    void screensAreWindowsNamedByTheirTitle_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("shown");
+        const auto row = [](const char *edition, const char *screen, const QString &title) {
+            for (const bool shown : {false, true})
+                QTest::addRow("%s %s%s", edition, screen, shown ? " shown" : "")
+                    << QString::fromLatin1(edition) << QString::fromLatin1(screen) << title
+                    << shown;
+        };
+        row("ro", "main", edition_ro.welcomeCaption);
+        row("ro", "menu", edition_ro.menuCaption);
+        row("ro", "browser", edition_ro.browserCaption);
+        row("ro", "test", edition_ro.testCaption);
+        row("en", "main", edition_en.welcomeCaption);
+        row("en", "menu", edition_en.menuCaption);
+        row("en", "browser", edition_en.browserCaption);
+        row("en", "test", edition_en.testCaption);
+    }
+    void screensAreWindowsNamedByTheirTitle()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        QFETCH(QString, title);
+        QFETCH(bool, shown);
+        Session session(editionNamed(edition), fullBank(30));
+        QWidget *w = screenNamed(*session.trainer, screen);
+        if (shown)
+            screens::show(w);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Window);
+        QCOMPARE(face->text(QAccessible::Name), title);
+        QCOMPARE(w->windowTitle(), title);
+    }
+
+    // Below its screen, nothing is reported as a window: a screen reader takes the focus on
+    // a control inside a "window" for the focus in another window and keeps quiet. Frames
+    // that hold controls (the test screen's panels) are groups of them.
+    void onlyTheScreenIsAWindow_data() { screens_data(); }
+    void onlyTheScreenIsAWindow()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        Session session(editionNamed(edition), fullBank(30));
+        QWidget *w = screenNamed(*session.trainer, screen);
+        QStringList windows;
+        for (QWidget *control : showEverything(w)) {
+            const QAccessible::Role role = QAccessible::queryAccessibleInterface(control)->role();
+            if (role == QAccessible::Window || role == QAccessible::Border)
+                windows << describe(control);
+        }
+        QCOMPARE(windows, QStringList());
+    }
+
+    // The test screen's panels are groups with the names their controls are read under.
+    void panelsAreNamedGroups_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("ro clock") << u"ro"_s << u"Panel1"_s << u"Ceasul și întrebările rămase"_s;
+        QTest::addRow("en score") << u"en"_s << u"Panel2"_s << u"Scorul"_s;
+        QTest::addRow("en answer") << u"en"_s << u"Panel3"_s << u"Răspunsul"_s;
+    }
+    void panelsAreNamedGroups()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, panel);
+        QFETCH(QString, name);
+        Session session(editionNamed(edition), fullBank(30));
+        QWidget *w = session.trainer->frmColreg_Proc->findChild<QWidget *>(panel);
+        QVERIFY(w);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(face->role(), QAccessible::Grouping);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QVERIFY(face->childCount() >= 3);
+    }
+
+    // A button reports as controlled every object its click reaches through a connection.
+    // No button may claim to control a window: with the screen as the receiver of its
+    // click, each one pointed the screen reader at the whole screen.
+    void buttonsControlNoWindow_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        for (const char *edition : {"ro", "en"})
+            for (const char *screen : {"main", "browser", "test"}) // the menu has no buttons
+                QTest::addRow("%s %s", edition, screen)
+                    << QString::fromLatin1(edition) << QString::fromLatin1(screen);
+    }
+    void buttonsControlNoWindow()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        Session session(editionNamed(edition), fullBank(30));
+        QWidget *w = screenNamed(*session.trainer, screen);
+        QList<QAbstractButton *> buttons;
+        for (QWidget *control : controlsOf(w))
+            if (auto *button = qobject_cast<QAbstractButton *>(control))
+                buttons << button;
+        QVERIFY(!buttons.isEmpty());
+        QStringList pointingAtWindows;
+        for (QAbstractButton *button : buttons) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(face);
+            for (const auto &related : face->relations()) {
+                const auto *targetWidget = qobject_cast<const QWidget *>(related.first->object());
+                if (!targetWidget || targetWidget->isWindow())
+                    pointingAtWindows << describe(button) + u" -> "_s +
+                                             (targetWidget ? describe(targetWidget) : u"?"_s);
+            }
+        }
+        QCOMPARE(pointingAtWindows, QStringList());
+    }
+
+    // Every control, shown, has a name; every menu entry but the separators has a name.
     void everyControlIsNamed_data() { screens_data(); }
     void everyControlIsNamed()
     {
@@ -114,7 +235,6 @@ private slots:
         QWidget *w = screenNamed(*session.trainer, screen);
         const QList<QWidget *> controls = showEverything(w);
 
-        QCOMPARE(accessibleName(w), w->windowTitle().simplified());
         QVERIFY(controls.size() >= 3);
         QStringList unnamed;
         for (QWidget *control : controls) {
