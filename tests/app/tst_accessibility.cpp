@@ -7,6 +7,7 @@
 #include "learning/Inv_Colreg.h"
 #include "selftest/TestColreg_Proc.h"
 #include "support/Session.h"
+#include "ui/ExplanationPanel.h"
 #include "ui/Screens.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -87,6 +89,23 @@ QString describe(const QWidget *w)
 {
     return QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
 }
+
+// Counts the times a widget is shown: each time the toolkit tells screen readers that it
+// is showing, which is what makes a reader say a notification.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -378,6 +397,48 @@ private slots:
         visited.sort();
         expected.sort();
         QCOMPARE(visited, expected);
+    }
+
+    // The explanation is a notification: shown, it makes a screen reader say it without the
+    // focus moving (the toolkit reports it as showing); every review step shows it anew, so
+    // it is said for each row.
+    void explanationIsAnnouncedWhenShown_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::newRow("ro") << u"ro"_s;
+        QTest::newRow("en") << u"en"_s;
+    }
+    void explanationIsAnnouncedWhenShown()
+    {
+        QFETCH(QString, edition);
+        Session session(editionNamed(edition), fullBank(30));
+        Trainer &t = *session.trainer;
+        for (QWidget *screen :
+             {static_cast<QWidget *>(t.frmInv_Colreg), static_cast<QWidget *>(t.frmColreg_Proc)}) {
+            auto *panel = screen->findChild<ExplanationPanel *>(u"pnlExplicatie"_s);
+            QVERIFY(panel);
+            QCOMPARE(QAccessible::queryAccessibleInterface(panel)->role(),
+                     QAccessible::Notification);
+            QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+        }
+
+        screens::show(t.frmInv_Colreg);
+        ShowCounter browser(t.frmInv_Colreg->pnlExplicatie);
+        t.frmInv_Colreg->bitbtnVerific->setFocus();
+        t.frmInv_Colreg->bitbtnVerific->click();
+        QCOMPARE(browser.shows, 1);
+        QCOMPARE(t.frmInv_Colreg->focusWidget(), t.frmInv_Colreg->bitbtnVerific);
+        t.frmInv_Colreg->bitbtnVerific->click(); // pressed again: said again
+        QCOMPARE(browser.shows, 2);
+
+        screens::show(t.frmColreg_Proc);
+        ShowCounter review(t.frmColreg_Proc->pnlExplicatie);
+        t.frmColreg_Proc->btnStart->click();
+        t.frmColreg_Proc->BitBtnVerificareTestare->click();
+        QCOMPARE(review.shows, 0); // no letters yet, nothing to say
+        t.frmColreg_Proc->BitBtnVerifJos->click();
+        t.frmColreg_Proc->BitBtnVerifJos->click();
+        QCOMPARE(review.shows, 2);
     }
 };
 
