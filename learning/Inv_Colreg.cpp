@@ -28,7 +28,6 @@ constexpr int bottomLabelHeight = 22;
 constexpr int explanationGap = 8;        // between the panel and what stands around it
 constexpr int explanationMinHeight = 72; // three lines, on a window too short for more
 constexpr int explanationMaxHeight = 220; // nine lines; a longer explanation scrolls
-constexpr int explanationPixelSize = 19;
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, LabelLayout at,
                   bool bold, const QColor &colour = Qt::black)
@@ -124,7 +123,7 @@ void TfrmInv_Colreg::makeControls()
     BitBtnUltimaFis = makeButton(this, u"BitBtnUltimaFis"_s, {}, resources::arrowDown(), at.last);
     Inapoi = makeButton(this, u"Inapoi"_s, u"Înapoi"_s, resources::handIcon(), at.back);
     Terminat = makeButton(this, u"Terminat"_s, u"Terminat"_s, resources::doorIcon(), at.end);
-    pnlExplicatie = new ExplanationPanel(explanationPixelSize, this);
+    pnlExplicatie = new ExplanationPanel(this);
     pnlExplicatie->setObjectName(u"pnlExplicatie"_s);
 }
 
@@ -184,6 +183,13 @@ void TfrmInv_Colreg::showEvent(QShowEvent *event)
         pnlExplicatie->conceal();
 }
 
+// Every arrow hides the right letter and the explanation before it moves.
+void TfrmInv_Colreg::hideAnswer()
+{
+    DBEdit1->hide();
+    pnlExplicatie->conceal();
+}
+
 void TfrmInv_Colreg::bitbtnVerificClick()
 {
     DBEdit1->show();
@@ -192,30 +198,26 @@ void TfrmInv_Colreg::bitbtnVerificClick()
 
 void TfrmInv_Colreg::BitbtnInainteClick()
 {
-    DBEdit1->hide();
-    pnlExplicatie->conceal();
+    hideAnswer();
     m_frmMain.tblIntrebari.next();
 }
 
 void TfrmInv_Colreg::BitBtnInapoiClick()
 {
-    DBEdit1->hide();
-    pnlExplicatie->conceal();
+    hideAnswer();
     m_frmMain.tblIntrebari.prior();
 }
 
 void TfrmInv_Colreg::BitBtnPrimaFisClick()
 {
-    DBEdit1->hide();
-    pnlExplicatie->conceal();
+    hideAnswer();
     m_frmMain.tblIntrebari.first();
     messages::captioned(this, u"Ești la începutul fișierului!"_s, boundaryCaption);
 }
 
 void TfrmInv_Colreg::BitBtnUltimaFisClick()
 {
-    DBEdit1->hide();
-    pnlExplicatie->conceal();
+    hideAnswer();
     m_frmMain.tblIntrebari.last();
     messages::captioned(this, u"Ești la sfârșitul fișierului!"_s, boundaryCaption);
 }

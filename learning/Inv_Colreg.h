@@ -47,6 +47,7 @@ private:
     void connectHandlers();
     void setTabOrder();
     void placeExplanation();
+    void hideAnswer();
 
     const Edition &m_edition;
     TfrmMain &m_frmMain;

@@ -54,6 +54,8 @@ QLabel *textPanel(const QString &name, const QString &text = {})
     return panel;
 }
 
+constexpr int explanationHeight = 110; // five lines of the explanation, then it scrolls
+
 QWidget *panel(const QString &name)
 {
     auto *frame = named(new QFrame, name);
@@ -98,8 +100,8 @@ void TfrmColreg_Proc::makeControls()
     top->addWidget(Label7, 1);
     top->addWidget(makeScorePanel());
 
-    pnlExplicatie = named(new ExplanationPanel(19), u"pnlExplicatie"_s);
-    pnlExplicatie->setMinimumHeight(110);
+    pnlExplicatie = named(new ExplanationPanel, u"pnlExplicatie"_s);
+    pnlExplicatie->setMinimumHeight(explanationHeight);
 
     auto *page = new QVBoxLayout(this);
     page->addLayout(top);

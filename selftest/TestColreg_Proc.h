@@ -70,6 +70,7 @@ private:
     void copyOneQuestion(int k);
     bool takeChoice(QRadioButton *button);
     void showScore(bool right);
+    void emptyReviewedRow();
     void showReviewedRow();
     void showClockTime();
     void cleanup(const QString &caption, int32_t &pass);

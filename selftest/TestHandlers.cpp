@@ -177,19 +177,15 @@ void TfrmColreg_Proc::BitBtnVerificareTestareClick()
     const QList<QWidget *> review = {BitBtnVerifSus, BitBtnVerifJos, Edit1, Edit2, lblRb, lblRR};
     for (QWidget *control : review)
         control->show();
-    Edit1->clear();
-    Edit2->clear();
+    emptyReviewedRow();
     m_reviewing = true;
-    pnlExplicatie->conceal();
     m_frmMain.tblTest.first();
 }
 
 void TfrmColreg_Proc::BitBtnVerifSusClick()
 {
     m_frmMain.tblTest.prior();
-    Edit1->clear();
-    Edit2->clear();
-    pnlExplicatie->conceal();
+    emptyReviewedRow();
     if (m_frmMain.tblTest.bof()) {
         messages::captioned(this, u"Ești la începutul fișierului!"_s, colreg);
         return;
@@ -200,14 +196,20 @@ void TfrmColreg_Proc::BitBtnVerifSusClick()
 void TfrmColreg_Proc::BitBtnVerifJosClick()
 {
     m_frmMain.tblTest.next();
-    Edit1->clear();
-    Edit2->clear();
-    pnlExplicatie->conceal();
+    emptyReviewedRow();
     if (m_frmMain.tblTest.eof()) {
         messages::captioned(this, u"Ești la sfârșitul fișierului!"_s, colreg);
         return;
     }
     showReviewedRow();
+}
+
+// The letter boxes, and the explanation that goes with them, empty until a row's verdict.
+void TfrmColreg_Proc::emptyReviewedRow()
+{
+    Edit1->clear();
+    Edit2->clear();
+    pnlExplicatie->conceal();
 }
 
 void TfrmColreg_Proc::showReviewedRow()

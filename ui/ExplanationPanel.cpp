@@ -29,11 +29,14 @@ QLabel *textLabel(QWidget *parent, const QFont &font)
     return label;
 }
 
+// Times New Roman a little smaller than the question's, as the screens' labels are.
+constexpr int pixelSize = 19;
+
 } // namespace
 
 const QString ExplanationPanel::accessibleBaseName = u"Explicație"_s;
 
-ExplanationPanel::ExplanationPanel(int pixelSize, QWidget *parent)
+ExplanationPanel::ExplanationPanel(QWidget *parent)
     : QFrame(parent), m_rule([this] { showRow(); }, [](bool) {}),
       m_topic([this] { showRow(); }, [](bool) {}), m_explanation([this] { showRow(); }, [](bool) {})
 {

@@ -15,8 +15,7 @@ class QLabel;
 class ExplanationPanel : public QFrame
 {
 public:
-    // `pixelSize`: the height of its Times New Roman letters.
-    explicit ExplanationPanel(int pixelSize, QWidget *parent = nullptr);
+    explicit ExplanationPanel(QWidget *parent = nullptr);
 
     void bind(DataSource &source);
 
