@@ -46,9 +46,11 @@ bool strictlyShortest(const std::array<qsizetype, 3> &lengths, int right)
 class Checker
 {
 public:
-    Checker(const BankFile &bank, BankCheck &result) : m_bank(bank), m_result(result) {}
+    Checker(const BankFile &bank, BankCheck &result, const std::optional<Range> &range, Scope scope)
+        : m_bank(bank), m_result(result), m_range(range), m_scope(scope)
+    {}
 
-    void run(const std::optional<Range> &range, Scope scope);
+    void run();
 
 private:
     void fault(std::optional<int> number, const QString &text)
@@ -60,21 +62,21 @@ private:
     void checkRow(const QSqlQuery &row);
     void countLengths(const QSqlQuery &row, int right);
     void checkPicture(int number, const QVariant &value);
-    void checkNumbers(const std::optional<Range> &range);
-    void checkEditionFigures(const Range &range);
+    void checkNumbers();
+    void checkEditionFigures();
     void checkSheet();
     void checkSheetColumns();
 
     const BankFile &m_bank;
     BankCheck &m_result;
-    std::optional<Range> m_range;
+    const std::optional<Range> m_range; // without one: 0 to the highest number found
+    const Scope m_scope;
     QMap<int, int> m_counts; // Nr_Intreb -> rows holding it
     QSet<QString> m_inRange; // the rules and annexes of the questions a test can draw
 };
 
-void Checker::run(const std::optional<Range> &range, Scope scope)
+void Checker::run()
 {
-    m_range = range;
     const QStringList tables = m_bank.tables();
     for (const QString &table : requiredTables) {
         if (!containsName(tables, table))
@@ -82,9 +84,9 @@ void Checker::run(const std::optional<Range> &range, Scope scope)
     }
     if (containsName(tables, QStringLiteral("Intrebari")) && questionColumnsPresent()) {
         checkQuestions();
-        checkNumbers(range);
-        if (range && scope == Scope::Teaching)
-            checkEditionFigures(*range);
+        checkNumbers();
+        if (m_range && m_scope == Scope::Teaching)
+            checkEditionFigures();
     }
     if (containsName(tables, QStringLiteral("ManInt")))
         checkSheet();
@@ -184,12 +186,12 @@ void Checker::checkPicture(int number, const QVariant &value)
     }
 }
 
-void Checker::checkNumbers(const std::optional<Range> &range)
+void Checker::checkNumbers()
 {
-    if (range) {
-        m_result.firstNumber = range->first;
-        m_result.lastNumber = range->last;
-        m_result.rangeNote = range->name;
+    if (m_range) {
+        m_result.firstNumber = m_range->first;
+        m_result.lastNumber = m_range->last;
+        m_result.rangeNote = m_range->name;
     } else {
         m_result.firstNumber = 0;
         m_result.lastNumber = m_counts.isEmpty() ? -1 : std::max(0, m_counts.lastKey());
@@ -206,15 +208,15 @@ void Checker::checkNumbers(const std::optional<Range> &range)
 
 // What a bank shipped for an edition must reach beyond what the program needs: every
 // rule and annex asked in the draw range, and no hint in the variants' lengths.
-void Checker::checkEditionFigures(const Range &range)
+void Checker::checkEditionFigures()
 {
     for (const QString &name : rule_references::all()) {
         if (!m_inRange.contains(name))
             fault({}, QStringLiteral("%1 has no question in the draw range (%2 to %3): a test "
                                      "never asks it")
                           .arg(name)
-                          .arg(range.first)
-                          .arg(range.last));
+                          .arg(m_range->first)
+                          .arg(m_range->last));
     }
     if (m_result.judged == 0)
         return;
@@ -292,7 +294,7 @@ BankCheck check(const QString &path, const std::optional<Range> &range, Scope sc
 {
     const BankFile bank(path, BankFile::Mode::ReadOnly);
     BankCheck result;
-    Checker(bank, result).run(range, scope);
+    Checker(bank, result, range, scope).run();
     return result;
 }
 
