@@ -1,7 +1,7 @@
 // The bank source reader: any bytes give questions and messages, never a crash; the
 // questions of a file read without a fault are written back by formatBankFile into a
 // text that reads back to the same questions, again without a fault.
-#include "tools/BankSource.h"
+#include "tools/bank/BankSource.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,12 +1,13 @@
 // colreg-bank: builds, checks and dumps the question bank files of the trainer.
 
 #include "../data/DataError.h"
-#include "BankBuilder.h"
-#include "BankChecker.h"
-#include "BankDumper.h"
-#include "BankSource.h"
-#include "PictureDescription.h"
-#include "PictureRenderer.h"
+#include "../data/PictureValue.h"
+#include "bank/BankBuilder.h"
+#include "bank/BankChecker.h"
+#include "bank/BankDumper.h"
+#include "bank/BankSource.h"
+#include "pictures/PictureDescription.h"
+#include "pictures/PictureRenderer.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -83,7 +84,7 @@ int check(QStringList args)
     if (args.size() != 1)
         return failUsage(QStringLiteral("check takes one bank file."));
     // An edition's bank is the one learners get: it is judged as teaching, too.
-    const BankCheck result = bank_checker::check(
+    const BankCheckReport result = bank_checker::check(
         args[0], range, range ? bank_checker::Scope::Teaching : bank_checker::Scope::ProgramNeeds);
     out() << result.report(QFileInfo(args[0]).fileName());
     return result.passed() ? 0 : 1;
@@ -125,7 +126,7 @@ int draw(const QStringList &args)
     for (int i = 1; i < args.size(); ++i) {
         try {
             descriptions << PictureDescription::parse(args[i]);
-        } catch (const DataError &e) {
+        } catch (const DescriptionError &e) {
             throw DataError(QStringLiteral("picture %1: %2").arg(i).arg(e.text()));
         }
     }
@@ -133,7 +134,7 @@ int draw(const QStringList &args)
     const bool bmp = path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
     QByteArray bytes;
     if (descriptions.size() == 1 && bmp) {
-        bytes = PictureRenderer::renderBmp(descriptions.first());
+        bytes = picture_value::encodeBmp(PictureRenderer::render(descriptions.first()));
     } else {
         QList<QImage> pictures;
         for (const PictureDescription &d : std::as_const(descriptions))

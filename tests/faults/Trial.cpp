@@ -1,7 +1,7 @@
 #include "Trial.h"
 
-#include "BankChecker.h"
-#include "BankSchema.h"
+#include "tools/bank/BankChecker.h"
+#include "tools/bank/BankSchema.h"
 #include "support/DirectConnection.h"
 #include "data/PictureValue.h"
 
@@ -219,7 +219,7 @@ QStringList problems(const QString &path, const QString &pristinePath)
         DirectConnection direct(copy, waitForOthersMs);
         QSqlQuery(direct.db()).exec(QStringLiteral("DELETE FROM ManInt"));
     }
-    const BankCheck check = bank_checker::check(copy, bank_checker::editionRange(QStringLiteral("ro")));
+    const BankCheckReport check = bank_checker::check(copy, bank_checker::editionRange(QStringLiteral("ro")));
     if (!check.passed())
         found << QStringLiteral("bank checker: ") + check.report(path);
     return found;

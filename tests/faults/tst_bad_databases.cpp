@@ -1,7 +1,7 @@
 // Damaged and unusual bank files: each gives one clear error box, at start-up or at the
 // first thing that reads or writes the bank; the program goes on; the file is left as it
 // was and nothing new appears in its folder.
-#include "BankSchema.h"
+#include "tools/bank/BankSchema.h"
 #include "data/PictureValue.h"
 #include "support/Fixtures.h"
 #include "support/Session.h"

@@ -3,7 +3,7 @@
 #include "DirectConnection.h"
 
 #include "data/PictureValue.h"
-#include "tools/BankSchema.h"
+#include "tools/bank/BankSchema.h"
 
 #include <QBuffer>
 #include <QFile>

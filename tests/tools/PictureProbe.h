@@ -3,8 +3,8 @@
 // Reading a rendered picture back: patches of one exact colour, counts of colours, and
 // the picture exactly as the program gets it from the bank.
 
-#include "PictureDescription.h"
-#include "PictureRenderer.h"
+#include "tools/pictures/PictureDescription.h"
+#include "tools/pictures/PictureRenderer.h"
 
 #include "../../data/PictureValue.h"
 
@@ -94,11 +94,16 @@ inline bool inLine(const QList<Blob> &found)
     return found.size() > 1;
 }
 
+// The picture as the bank stores it: a BMP file image.
+inline QByteArray bitmap(const QString &description)
+{
+    return picture_value::encodeBmp(PictureRenderer::render(PictureDescription::parse(description)));
+}
+
 // The picture exactly as the program gets it: a BMP value behind the header, decoded.
 inline QImage stored(const QString &description)
 {
-    const QByteArray bitmap = PictureRenderer::renderBmp(PictureDescription::parse(description));
-    return picture_value::decode(picture_value::withHeader(bitmap));
+    return picture_value::decode(picture_value::withHeader(bitmap(description)));
 }
 
 } // namespace picture_probe

@@ -1,6 +1,6 @@
 // The bank source reader: what it reads, what it refuses and where it says the fault is.
 
-#include "BankSource.h"
+#include "tools/bank/BankSource.h"
 
 #include "../../data/DataError.h"
 

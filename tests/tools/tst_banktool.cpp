@@ -1,10 +1,10 @@
 // The bank tool as the build and its users run it: build, check, dump, and the script
 // that installs a bank beside the programs without losing the user's edits.
 
-#include "BankFile.h"
-#include "PictureDescription.h"
-#include "PictureRenderer.h"
-#include "RuleReferences.h"
+#include "tools/bank/BankFile.h"
+#include "tools/bank/RuleReferences.h"
+#include "tools/pictures/PictureDescription.h"
+#include "tools/pictures/PictureRenderer.h"
 
 #include "../support/Fixtures.h"
 
@@ -547,7 +547,8 @@ void TestBankTool::drawCommand()
     const QString bmp = path(u"one.bmp"_s);
     run = tool({u"draw"_s, bmp, side});
     QVERIFY2(run.status == 0, qPrintable(run.err));
-    QCOMPARE(readAll(bmp), PictureRenderer::renderBmp(PictureDescription::parse(side)));
+    QCOMPARE(readAll(bmp),
+             picture_value::encodeBmp(PictureRenderer::render(PictureDescription::parse(side))));
 
     const QString bad = path(u"bad.png"_s);
     run = tool({u"draw"_s, bad, plan,

@@ -1,8 +1,8 @@
 // The picture renderer: which lights and shapes appear, where, and in which colours,
 // read back from the stored bitmap the way the program reads it.
 
-#include "PictureLayout.h"
-#include "PicturePalette.h"
+#include "tools/pictures/side/PictureLayout.h"
+#include "tools/pictures/PicturePalette.h"
 #include "PictureProbe.h"
 
 #include <QtTest>
@@ -97,8 +97,8 @@ Q_DECLARE_METATYPE(Barge)
 
 void TestPictureRenderer::storedAsSmallBitmap()
 {
-    const QByteArray bitmap = PictureRenderer::renderBmp(PictureDescription::parse(
-        u"time=day vessel=power length=large aspect=ahead shapes=ball"_s));
+    const QByteArray bitmap =
+        picture_probe::bitmap(u"time=day vessel=power length=large aspect=ahead shapes=ball"_s);
     QVERIFY(bitmap.startsWith("BM"));
     QVERIFY2(bitmap.size() < 100'000, QByteArray::number(bitmap.size()));
     const QImage image = picture_value::decode(bitmap);
@@ -540,8 +540,8 @@ void TestPictureRenderer::sameBytesTwice()
 {
     QFETCH(QString, description);
 
-    const QByteArray first = PictureRenderer::renderBmp(PictureDescription::parse(description));
-    QCOMPARE(PictureRenderer::renderBmp(PictureDescription::parse(description)), first);
+    const QByteArray first = picture_probe::bitmap(description);
+    QCOMPARE(picture_probe::bitmap(description), first);
     QVERIFY2(first.size() < 100'000, QByteArray::number(first.size()));
     const QImage image = picture_value::decode(first);
     QCOMPARE(image.size(), QSize(174, 464));

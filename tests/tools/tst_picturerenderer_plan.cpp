@@ -1,11 +1,11 @@
 // The view from above: what its words mean, what it refuses, and the geometry read back
 // from the stored bitmap (sectors, headings, lanes, sails, day signals, radar).
 
-#include "PicturePalette.h"
 #include "PictureProbe.h"
-#include "PlanGeometry.h"
+#include "tools/pictures/PicturePalette.h"
+#include "tools/pictures/plan/PlanGeometry.h"
 
-#include "../../data/DataError.h"
+#include "tools/pictures/DescriptionError.h"
 
 #include <QtTest>
 
@@ -178,7 +178,7 @@ void TestPlanPicture::refusesFaults()
     try {
         PictureDescription::parse(description);
         QFAIL("the description was accepted");
-    } catch (const DataError &e) {
+    } catch (const DescriptionError &e) {
         QVERIFY2(e.text().contains(fault), qPrintable(e.text()));
     }
 }

@@ -1,0 +1,37 @@
+#include "BankCheckReport.h"
+
+namespace {
+
+QString share(int part, int whole)
+{
+    const double percent = whole > 0 ? 100.0 * part / whole : 0;
+    return QStringLiteral("%1 (%2 %)").arg(part).arg(percent, 0, 'f', 1);
+}
+
+} // namespace
+
+QString BankCheckReport::report(const QString &fileName) const
+{
+    QStringList lines;
+    for (const Violation &v : violations)
+        lines << (v.number ? QStringLiteral("question %1: %2").arg(*v.number).arg(v.text) : v.text);
+    const int answered = letters[0] + letters[1] + letters[2];
+    lines << QStringLiteral("%1: %2 questions; numbers %3 to %4 checked (%5).")
+                 .arg(fileName)
+                 .arg(questions)
+                 .arg(firstNumber)
+                 .arg(lastNumber)
+                 .arg(rangeNote);
+    lines << QStringLiteral("Right answers: A %1, B %2, C %3.")
+                 .arg(share(letters[0], answered), share(letters[1], answered),
+                      share(letters[2], answered));
+    lines << QStringLiteral("Right variant strictly the longest: %1; strictly the shortest: %2.")
+                 .arg(share(longestRight, judged), share(shortestRight, judged));
+    lines << QStringLiteral("Explanations (R3): %1 of %2.").arg(explained).arg(questions);
+    lines << QStringLiteral("Pictures: %1 (%2 behind the picture header).")
+                 .arg(pictures)
+                 .arg(headers);
+    lines << (violations.isEmpty() ? QStringLiteral("No violations.")
+                                   : QStringLiteral("%1 violation(s).").arg(violations.size()));
+    return lines.join(u'\n') + u'\n';
+}

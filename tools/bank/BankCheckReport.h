@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// What the bank checker found in a bank file: every violation of what the program needs
+// of its bank, and a few counts for the summary.
+struct BankCheckReport
+{
+    struct Violation
+    {
+        std::optional<int> number; // the question it concerns, if one
+        QString text;
+    };
+
+    QList<Violation> violations;
+    int questions = 0;
+    std::array<int, 3> letters{}; // right answers A, B, C
+    // Of the questions with a right letter: those whose right variant is strictly the
+    // longest or strictly the shortest of the three texts. Far above a third for the
+    // longest, a candidate scores by picking the longest answer without knowing a rule.
+    int judged = 0, longestRight = 0, shortestRight = 0;
+    int explained = 0; // questions with an explanation in R3
+    int pictures = 0;
+    int headers = 0;                      // pictures behind the picture header
+    int firstNumber = 0, lastNumber = -1; // the range whose numbers were checked
+    QString rangeNote;                    // how that range was chosen
+
+    bool passed() const { return violations.isEmpty(); }
+    // The violations, one a line, then the summary.
+    QString report(const QString &fileName) const;
+};
