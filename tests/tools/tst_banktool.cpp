@@ -205,7 +205,7 @@ void TestBankTool::faultsFound_data()
         << 1 << u"question 1: stored 2 times"_s;
     QTest::newRow("number as text")
         << QStringList{u"CREATE TABLE Copy (Nr_Intreb, Intrebare, Sol1, Sol2, Sol3, Poza, R1, "
-                       u"R2, R3, Rb)"_s,
+                       u"R2, R3, Rb, Sunet)"_s,
                        u"INSERT INTO Copy SELECT * FROM Intrebari"_s, u"DROP TABLE Intrebari"_s,
                        u"ALTER TABLE Copy RENAME TO Intrebari"_s,
                        u"UPDATE Intrebari SET Nr_Intreb = '3' WHERE Nr_Intreb = 3"_s}

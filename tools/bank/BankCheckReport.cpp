@@ -31,6 +31,7 @@ QString BankCheckReport::report(const QString &fileName) const
     lines << QStringLiteral("Pictures: %1 (%2 behind the picture header).")
                  .arg(pictures)
                  .arg(headers);
+    lines << QStringLiteral("Sounds: %1.").arg(sounds);
     lines << (violations.isEmpty() ? QStringLiteral("No violations.")
                                    : QStringLiteral("%1 violation(s).").arg(violations.size()));
     return lines.join(u'\n') + u'\n';

@@ -26,6 +26,7 @@ struct BankCheckReport
     int explained = 0; // questions with an explanation in R3
     int pictures = 0;
     int headers = 0;                      // pictures behind the picture header
+    int sounds = 0;                       // questions with a sound in Sunet
     int firstNumber = 0, lastNumber = -1; // the range whose numbers were checked
     QString rangeNote;                    // how that range was chosen
 
