@@ -12,6 +12,7 @@
 #include "../ui/ProgramEnd.h"
 #include "../ui/Resources.h"
 #include "../ui/Screens.h"
+#include "../ui/SoundButton.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,9 +26,10 @@ namespace {
 
 const QString boundaryCaption = u"Conducere și manevră"_s;
 constexpr int bottomLabelHeight = 22;
-constexpr int explanationGap = 8;        // between the panel and what stands around it
-constexpr int explanationMinHeight = 72; // three lines, on a window too short for more
-constexpr int explanationMaxHeight = 220; // nine lines; a longer explanation scrolls
+constexpr int explanationGap = 8;             // between the panel and what stands around it
+constexpr int explanationMinHeight = 72;      // three lines, on a window too short for more
+constexpr int explanationMaxHeight = 220;     // nine lines; a longer explanation scrolls
+constexpr int soundGap = 6, soundHeight = 25; // the sound button below the picture
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, LabelLayout at,
                   bool bold, const QColor &colour = Qt::black)
@@ -81,6 +83,7 @@ TfrmInv_Colreg::TfrmInv_Colreg(const Edition &edition, TfrmMain &frmMain, QWidge
         DBEdit1->bind(m_frmMain.dsIntrebari, u"Rb"_s);
         DBImage1->bind(m_frmMain.dsIntrebari, u"Poza"_s);
         pnlExplicatie->bind(m_frmMain.dsIntrebari);
+        btnSemnal->bind(m_frmMain.dsIntrebari, u"Sunet"_s);
     });
     accessibility::makeAccessible(this);
 }
@@ -125,6 +128,10 @@ void TfrmInv_Colreg::makeControls()
     Terminat = makeButton(this, u"Terminat"_s, u"Terminat"_s, resources::doorIcon(), at.end);
     pnlExplicatie = new ExplanationPanel(this);
     pnlExplicatie->setObjectName(u"pnlExplicatie"_s);
+    btnSemnal = makeBox<SoundButton>(this, u"btnSemnal"_s,
+                                     QRect(at.picture.left(), at.picture.bottom() + 1 + soundGap,
+                                           at.picture.width(), soundHeight));
+    btnSemnal->setFont(screens::timesNewRoman(16));
 }
 
 void TfrmInv_Colreg::connectHandlers()
@@ -145,6 +152,7 @@ void TfrmInv_Colreg::setTabOrder()
                                     DBMemo4, DBMemo1, bitbtnVerific, DBEdit1};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    QWidget::setTabOrder(DBEdit1, btnSemnal); // after the controls the screen always had
 }
 
 void TfrmInv_Colreg::resizeEvent(QResizeEvent *event)
