@@ -178,7 +178,8 @@ QWidget *TfrmColreg_Proc::makeQuestionArea()
     Label12 = label(u"Label12"_s, u"c)"_s);
     dbMVarRaspC = named(new DBMemo, u"dbMVarRaspC"_s);
     DBImage1 = named(new DBImage, u"DBImage1"_s);
-    DBImage1->setMinimumSize(190, 480);
+    // A picture (at most 187 x 464) and its frame: the sound button below it takes the rest.
+    DBImage1->setMinimumSize(190, 466);
     btnSemnal = named(new SoundButton, u"btnSemnal"_s);
     for (DBMemo *memo : {dbMIntreb, DBMemo1, dbMVarRaspB, dbMVarRaspC})
         memo->setFont(screens::timesNewRoman(21));

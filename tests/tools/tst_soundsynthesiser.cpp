@@ -252,7 +252,7 @@ void TestSoundSynthesiser::sameBytesEveryTime()
     // And the bytes of every build: this digest changes only when the sound is changed on
     // purpose (then write the new one here).
     QCOMPARE(QCryptographicHash::hash(first, QCryptographicHash::Sha256).toHex(),
-             QByteArray("0768921e156bd596850f11f628ad55947a14223b35309982a68b35e4d3c25c0c"));
+             QByteArray("5a29c3c7d247c7d3b11cd063c22275e40d431af9ff7eebcb2f8d1645e3b42adc"));
 }
 
 void TestSoundSynthesiser::faultyDescriptionsAreRefused_data()

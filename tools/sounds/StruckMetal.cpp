@@ -20,6 +20,7 @@ struct Body
     std::vector<Partial> partials;
     double level;
     double clickLevel, clickTime; // the hammer or clapper meeting the metal
+    double clickCorner;           // Hz: a soft mallet's click has no high frequencies
     double split;                 // Hz between the two close modes of each partial: the bell's beat
 };
 
@@ -42,6 +43,7 @@ const Body &bell()
                             0.6,
                             0.25,
                             0.002,
+                            8000,
                             0.9};
     return metal;
 }
@@ -63,6 +65,7 @@ const Body &gong()
                             0.7,
                             0.08,
                             0.008,
+                            700,
                             0.3};
     return metal;
 }
@@ -101,9 +104,11 @@ void addStrokes(std::vector<double> &out, int rate, Metal which,
     std::vector<Mode> modes = modesOf(metal, rate);
     const auto clickSamples = long(metal.clickTime * rate) + 1;
     sound_maths::Noise click(which == Metal::Bell ? 4099 : 6151);
+    const double clickSmoothing =
+        1 - sound_maths::exponential(-2 * sound_maths::pi * metal.clickCorner / rate);
     qsizetype next = 0;
     long clickLeft = 0;
-    double clickForce = 0;
+    double clickForce = 0, clickNoise = 0;
     for (auto i = std::max<long>(0, long(strokes.first().start * rate)); i < long(out.size());
          ++i) {
         while (next < strokes.size() && long(strokes[next].start * rate) <= i) {
@@ -121,7 +126,8 @@ void addStrokes(std::vector<double> &out, int rate, Metal which,
             sample += mode.im;
         }
         if (clickLeft > 0) {
-            sample += metal.clickLevel * clickForce * click.next() * double(clickLeft) /
+            clickNoise += clickSmoothing * (click.next() - clickNoise);
+            sample += metal.clickLevel * clickForce * clickNoise * double(clickLeft) /
                       double(clickSamples);
             --clickLeft;
         }
