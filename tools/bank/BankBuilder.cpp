@@ -49,17 +49,22 @@ QByteArray readPictureFile(const BankQuestion &q)
     return bytes;
 }
 
+// Many questions share a picture or a signal; each description is made into bytes once.
+template <typename Make>
+QByteArray madeOnce(QHash<QString, QByteArray> &made, const QString &description, Make make)
+{
+    auto found = made.constFind(description);
+    if (found == made.constEnd())
+        found = made.insert(description, make(description));
+    return *found;
+}
+
 QByteArray renderedPicture(const QString &description)
 {
-    // Many questions share a picture; each is drawn once.
     static QHash<QString, QByteArray> drawn;
-    auto found = drawn.constFind(description);
-    if (found != drawn.constEnd())
-        return *found;
-    const QByteArray bitmap =
-        picture_value::encodeBmp(PictureRenderer::render(PictureDescription::parse(description)));
-    drawn.insert(description, bitmap);
-    return bitmap;
+    return madeOnce(drawn, description, [](const QString &d) {
+        return picture_value::encodeBmp(PictureRenderer::render(PictureDescription::parse(d)));
+    });
 }
 
 QByteArray readSoundFile(const BankQuestion &q)
@@ -79,14 +84,10 @@ QByteArray readSoundFile(const BankQuestion &q)
 
 QByteArray synthesisedSound(const QString &description)
 {
-    // Questions that share a signal share its sound; each is synthesised once.
-    static QHash<QString, QByteArray> made;
-    auto found = made.constFind(description);
-    if (found != made.constEnd())
-        return *found;
-    const QByteArray wav = sound_synthesiser::wav(SoundDescription::parse(description));
-    made.insert(description, wav);
-    return wav;
+    static QHash<QString, QByteArray> synthesised;
+    return madeOnce(synthesised, description, [](const QString &d) {
+        return sound_synthesiser::wav(SoundDescription::parse(d));
+    });
 }
 
 // A value for a BLOB column: SQL NULL when empty.
