@@ -12,10 +12,11 @@ QString Reference::part() const
 QList<Reference> parse(const QString &r1)
 {
     // "Rule 7", "Rules 11" (of "Rules 11–18"), "Regula 7", "Regulile 11"; "Annex III",
-    // "Anexa III §2"; then the paragraph's labels, "(a)(ii)". The annex numeral ends at a
-    // word boundary, so "Annex IV" is not read as "Annex I".
+    // "Anexa III §2"; then the paragraph's labels, "(a)(ii)". The numbers end where their
+    // digits do ("Rule 125" is no rule) and the annex numeral at a word boundary, so
+    // "Annex IV" is not read as "Annex I".
     static const QRegularExpression reference(QStringLiteral(
-        "\\b(?:(?:Rules?|Regula|Regulile)\\s+(\\d{1,2})|(?:Annex|Anexa)\\s+(IV|I{1,3})\\b"
+        "\\b(?:(?:Rules?|Regula|Regulile)\\s+(\\d{1,2})(?!\\d)|(?:Annex|Anexa)\\s+(IV|I{1,3})\\b"
         "(?:\\s*§\\s*(\\d{1,2}))?)((?:\\([a-z]{1,4}\\))*)"));
     QList<Reference> references;
     for (const QRegularExpressionMatch &match : reference.globalMatch(r1)) {

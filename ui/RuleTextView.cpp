@@ -121,6 +121,7 @@ void RuleTextView::scrollToMarked()
     if (m_marked.isEmpty())
         return;
     m_content->layout()->activate();
+    setWidgetResizable(true); // takes the new lines into the scroll range at once
     ensureWidgetVisible(m_marked.first(), 0, 0);
     // The first marked line at the top, where the eye starts reading.
     verticalScrollBar()->setValue(m_marked.first()->y());

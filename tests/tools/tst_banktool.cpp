@@ -404,6 +404,7 @@ void TestBankTool::ruleReferences_data()
     QTest::newRow("same rule twice") << u"Rule 24(a), Rule 24(e)"_s << QStringList{u"Rule 24"_s};
     QTest::newRow("nothing named") << u"application"_s << QStringList();
     QTest::newRow("annex without a section") << u"Annex II"_s << QStringList{u"Annex II"_s};
+    QTest::newRow("no rule of three digits") << u"Rule 125(a)"_s << QStringList();
 }
 
 void TestBankTool::ruleReferences()
