@@ -42,7 +42,8 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Lab
     return label;
 }
 
-template <typename Box> Box *makeBox(QWidget *parent, const QString &name, const QRect &at)
+template <typename Box>
+Box *makeBox(QWidget *parent, const QString &name, const QRect &at)
 {
     auto *box = new Box(parent);
     box->setObjectName(name);
@@ -97,14 +98,13 @@ void TfrmInv_Colreg::makeControls()
     Label1->setWordWrap(true);
 
     Intrebare = makeLabel(this, u"Intrebare"_s, u"Întrebare:"_s, at.questionLabel, true, Qt::red);
-    Label2 =
-        makeLabel(this, u"Label2"_s, u"Varianta de răspuns:"_s, at.variantsLabel, true, Qt::blue);
+    Label2 = makeLabel(this, u"Label2"_s, u"Varianta de răspuns:"_s, at.variantsLabel, true,
+                       Qt::blue);
     labelA = makeLabel(this, at.labelAName, u"a)"_s, at.labelA, true);
     Varianta_2 = makeLabel(this, u"Varianta_2"_s, u"b)"_s, at.labelB, true);
     Varianta_3 = makeLabel(this, u"Varianta_3"_s, u"c)"_s, at.labelC, true);
     if (m_edition.browserHasBottomLabel) {
-        bottomLabel =
-            makeLabel(this, u"Varianta_1"_s, u"A"_s, {{0, 0}, 19}, true, QColor(0, 0, 128));
+        bottomLabel = makeLabel(this, u"Varianta_1"_s, u"A"_s, {{0, 0}, 19}, true, QColor(0, 0, 128));
         bottomLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
@@ -142,9 +142,9 @@ void TfrmInv_Colreg::connectHandlers()
 
 void TfrmInv_Colreg::setTabOrder()
 {
-    const QList<QWidget *> order = {
-        Inapoi,          Terminat, DBMemo3, DBMemo2, BitBtnPrimaFis, BitbtnInainte, BitBtnInapoi,
-        BitBtnUltimaFis, DBImage1, DBMemo4, DBMemo1, bitbtnVerific,  DBEdit1};
+    const QList<QWidget *> order = {Inapoi,  Terminat,        DBMemo3,  DBMemo2, BitBtnPrimaFis,
+                                    BitbtnInainte, BitBtnInapoi, BitBtnUltimaFis, DBImage1,
+                                    DBMemo4, DBMemo1, bitbtnVerific, DBEdit1};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     // The panel's button after the controls of the screen, whose order stays as it is.

@@ -26,7 +26,8 @@ using namespace Qt::StringLiterals;
 // maximised on small and large screens alike.
 namespace {
 
-template <typename T> T *named(T *widget, const QString &name)
+template <typename T>
+T *named(T *widget, const QString &name)
 {
     widget->setObjectName(name);
     return widget;
@@ -229,9 +230,9 @@ QWidget *TfrmColreg_Proc::makeBottomRow()
     screens::setTextColour(Edit1, Qt::red);
     lblRR = label(u"lblRR"_s, u"Răspuns dat"_s);
     Edit2 = outputBox(u"Edit2"_s);
-    const QList<QWidget *> controls = {
-        makeAnswerPanel(), Inapoi,         Terminat, Button1, edtNota, BitBtnVerificareTestare,
-        BitBtnVerifSus,    BitBtnVerifJos, lblRb,    Edit1,   lblRR,   Edit2};
+    const QList<QWidget *> controls = {makeAnswerPanel(), Inapoi, Terminat, Button1, edtNota,
+                                       BitBtnVerificareTestare, BitBtnVerifSus, BitBtnVerifJos,
+                                       lblRb, Edit1, lblRR, Edit2};
     for (QWidget *control : controls)
         row->addWidget(control);
     row->addStretch();
