@@ -1,8 +1,8 @@
 // The bank tool as the build and its users run it: build, check, dump, and the script
 // that installs a bank beside the programs without losing the user's edits.
 
+#include "regulations/RuleReferences.h"
 #include "tools/bank/BankFile.h"
-#include "tools/bank/RuleReferences.h"
 #include "tools/pictures/PictureDescription.h"
 #include "tools/pictures/PictureRenderer.h"
 
@@ -228,6 +228,19 @@ void TestBankTool::faultsFound_data()
     QTest::newRow("no explanation")
         << QStringList{u"UPDATE Intrebari SET R3 = NULL WHERE Nr_Intreb = 2"_s} << 1
         << u"question 2: R3 is empty; every question needs an explanation"_s;
+    QTest::newRow("paragraph the rule lacks")
+        << QStringList{u"UPDATE Intrebari SET R1 = 'Rule 14(d)' WHERE Nr_Intreb = 0"_s} << 1
+        << u"question 0: R1 names Rule 14(d), which the text of the Regulations does not have"_s;
+    QTest::newRow("second reference an annex section the annex lacks")
+        << QStringList{u"UPDATE Intrebari SET R1 = 'Regula 26(d), Anexa II §4(a)' WHERE Nr_Intreb = 2"_s}
+        << 1
+        << u"question 2: R1 names Anexa II §4(a), which the text of the Regulations does not have"_s;
+    QTest::newRow("rule beyond the last")
+        << QStringList{u"UPDATE Intrebari SET R1 = 'Rule 39' WHERE Nr_Intreb = 4"_s} << 1
+        << u"question 4: R1 names Rule 39, which the text of the Regulations does not have"_s;
+    QTest::newRow("R1 naming no rule")
+        << QStringList{u"UPDATE Intrebari SET R1 = 'lights' WHERE Nr_Intreb = 1"_s} << 1
+        << u"question 1: R1 \"lights\" names no rule or annex"_s;
     QTest::newRow("blank explanation")
         << QStringList{u"UPDATE Intrebari SET R3 = '  ' WHERE Nr_Intreb = 4"_s} << 1
         << u"question 4: R3 is empty"_s;
@@ -331,7 +344,7 @@ void TestBankTool::editionFigures_data()
     withoutRule36.removeOne(u"Rule 36"_s);
     QStringList lateRule36;
     for (int n = 0; n <= 201; ++n)
-        lateRule36 << (n == 201 ? u"Rule 36(a)"_s : withoutRule36[n % withoutRule36.size()]);
+        lateRule36 << (n == 201 ? u"Rule 36"_s : withoutRule36[n % withoutRule36.size()]);
 
     QTest::newRow("every rule, no hint") << u"ro"_s << 201 << english << 60 << 60 << QStringList();
     QTest::newRow("Romanian names") << u"ro"_s << 201 << romanian << 60 << 60 << QStringList();
@@ -390,6 +403,8 @@ void TestBankTool::ruleReferences_data()
     QTest::newRow("Romanian annex") << u"Anexa III §2"_s << QStringList{u"Annex III"_s};
     QTest::newRow("same rule twice") << u"Rule 24(a), Rule 24(e)"_s << QStringList{u"Rule 24"_s};
     QTest::newRow("nothing named") << u"application"_s << QStringList();
+    QTest::newRow("annex without a section") << u"Annex II"_s << QStringList{u"Annex II"_s};
+    QTest::newRow("no rule of three digits") << u"Rule 125(a)"_s << QStringList();
 }
 
 void TestBankTool::ruleReferences()

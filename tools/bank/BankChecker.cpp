@@ -2,9 +2,10 @@
 
 #include "../../data/DataError.h"
 #include "../../data/PictureValue.h"
+#include "../../regulations/RuleReferences.h"
+#include "../../regulations/RuleTexts.h"
 #include "BankFile.h"
 #include "BankSchema.h"
-#include "RuleReferences.h"
 
 #include <QMap>
 #include <QSet>
@@ -63,6 +64,7 @@ private:
     void checkRow(const QSqlQuery &row);
     void countLengths(const QSqlQuery &row, int right);
     void checkPicture(int number, const QVariant &value);
+    void checkReferences(int number, const QString &r1);
     void checkNumbers();
     void checkEditionFigures();
     void checkSheet();
@@ -135,6 +137,7 @@ void Checker::checkRow(const QSqlQuery &row)
             fault(number, QStringLiteral("%1 is empty").arg(QLatin1String(texts[i])));
     }
     checkPicture(number, row.value(6));
+    checkReferences(number, row.value(8).toString());
     if (row.value(9).toString().trimmed().isEmpty())
         fault(number, QStringLiteral("R3 is empty; every question needs an explanation"));
     else
@@ -185,6 +188,24 @@ void Checker::checkPicture(int number, const QVariant &value)
                           .arg(bytes.size())
                           .arg(QString::fromLatin1(bytes.left(8).toHex(' '))));
     }
+}
+
+// Every rule, annex section and paragraph R1 names must be in the text of the Regulations,
+// which the screens show beside the question.
+void Checker::checkReferences(int number, const QString &r1)
+{
+    const QList<rule_references::Reference> references = rule_references::parse(r1);
+    if (references.isEmpty()) {
+        fault(number, QStringLiteral("R1 \"%1\" names no rule or annex").arg(r1));
+        return;
+    }
+    const regulations::RuleTexts texts =
+        regulations::find(regulations::RegulationsText::shipped(), r1);
+    m_result.references += int(references.size());
+    m_result.referencesFound += int(references.size() - texts.unresolved.size());
+    for (const QString &reference : texts.unresolved)
+        fault(number, QStringLiteral("R1 names %1, which the text of the Regulations does not have")
+                          .arg(reference));
 }
 
 void Checker::checkNumbers()
