@@ -232,6 +232,7 @@ void TestBankSource::numbersAreUniqueAcrossFiles()
     }
 }
 
+// Texts as a bank may hold them (a dump writes them): written, they read back identical.
 void TestBankSource::formatReadsBack_data()
 {
     QTest::addColumn<QString>("text");
@@ -256,6 +257,7 @@ void TestBankSource::formatReadsBack_data()
     QTest::newRow("ends with a backslash") << u"C:\\\nD:\\\\"_s;
     QTest::newRow("backslash before spaces") << u"a\\  "_s;
     QTest::newRow("no-break spaces around") << u"\u00A0inside\u00A0"_s;
+    QTest::newRow("other line and page breaks inside") << u"a\u2028b\u0085c\vd\fe\u2029"_s;
 }
 
 void TestBankSource::formatReadsBack()
