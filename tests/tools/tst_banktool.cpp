@@ -433,20 +433,36 @@ void TestBankTool::pictureFilesStoredAsTheyAre()
 void TestBankTool::buildDumpBuild_data()
 {
     QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("edits"); // made in the built bank before the dump
 
-    QTest::newRow("small") << fixture(u"small-bank"_s);
-    QTest::newRow("ro") << banks(u"ro"_s);
-    QTest::newRow("en") << banks(u"en"_s);
+    QTest::newRow("small") << fixture(u"small-bank"_s) << QStringList();
+    QTest::newRow("ro") << banks(u"ro"_s) << QStringList();
+    QTest::newRow("en") << banks(u"en"_s) << QStringList();
+    // Texts as an editor of the bank may leave them, none of which a plain source line holds.
+    QTest::newRow("edited texts")
+        << fixture(u"small-bank"_s)
+        << QStringList{u"UPDATE Intrebari SET Intrebare = '  Indented, two spaces at the end  ' "
+                       u"|| char(13, 10) || 'after a Windows line break ' || char(10) || '   ' "
+                       u"WHERE Nr_Intreb = 0"_s,
+                       u"UPDATE Intrebari SET Sol1 = char(10, 10) || 'after two empty lines', "
+                       u"Sol2 = 'C:\\' || char(10) || '== 3' || char(10) || '# not a comment', "
+                       u"R3 = '   ' WHERE Nr_Intreb = 1"_s};
 }
 
 void TestBankTool::buildDumpBuild()
 {
     QFETCH(QString, source);
+    QFETCH(QStringList, edits);
 
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     const QString first = path(tag + u"-first.mdb"_s), second = path(tag + u"-second.mdb"_s);
     const QString dumped = path(tag + u"-dump"_s);
     QCOMPARE(tool({u"build"_s, source, first}).status, 0);
+    if (!edits.isEmpty()) {
+        const BankFile bank(first, BankFile::Mode::ReadWrite);
+        for (const QString &statement : edits)
+            bank.run(statement);
+    }
     const Run dump = tool({u"dump"_s, first, dumped});
     QVERIFY2(dump.status == 0, qPrintable(dump.err));
     const Run rebuilt = tool({u"build"_s, dumped, second});
