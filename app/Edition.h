@@ -81,6 +81,9 @@ struct Edition
     QString greeting;
     bool clockRefreshedAtStart;
     QColor variantColour;
+
+    // The explanation panel of both screens
+    QString ruleTextHeading; // above the text of the rule ("Textul regulii")
 };
 
 extern const Edition edition_ro;

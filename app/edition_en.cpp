@@ -72,4 +72,6 @@ const Edition edition_en = {
     .greeting = u" Apasă Ok! Ai răbdare! Din cele 275 de întrebări, selectez aleator 30 de întrebări distincte   1.10502675144E+40   Dorvanel vă urează: SUCCES!"_s,
     .clockRefreshedAtStart = true,
     .variantColour = QColor(Qt::blue),
+
+    .ruleTextHeading = u"Textul autentic, în limba engleză, al Regulamentului internațional (COLREG 1972)."_s,
 };

@@ -73,4 +73,6 @@ const Edition edition_ro = {
     .greeting = u" Apasă Ok! Ai răbdare! Din cele 275 de întrebări, selectez aleator 30 de întrebări distincte   1.10502675144E+40  autorul aplicației, Dorvanel vă urează: SUCCES!"_s,
     .clockRefreshedAtStart = false,
     .variantColour = QColor(Qt::red),
+
+    .ruleTextHeading = u"Textul autentic, în limba engleză, al Regulamentului internațional (COLREG 1972). Nu avem la îndemână un text oficial în limba română, de aceea nu îl traducem."_s,
 };

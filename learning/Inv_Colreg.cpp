@@ -7,6 +7,8 @@
 #include "../ui/DBImage.h"
 #include "../ui/DBMemo.h"
 #include "../ui/ExplanationPanel.h"
+#include "../ui/ExplanationRoom.h"
+#include "../ui/FreeRoom.h"
 #include "../ui/Handler.h"
 #include "../ui/Messages.h"
 #include "../ui/ProgramEnd.h"
@@ -26,10 +28,9 @@ namespace {
 
 const QString boundaryCaption = u"Conducere și manevră"_s;
 constexpr int bottomLabelHeight = 22;
-constexpr int explanationGap = 8;             // between the panel and what stands around it
-constexpr int explanationMinHeight = 72;      // three lines, on a window too short for more
-constexpr int explanationMaxHeight = 220;     // nine lines; a longer explanation scrolls
-constexpr int soundGap = 6, soundHeight = 25; // the sound button below the picture
+constexpr int explanationGap = 6;    // between the panel and what stands around it
+constexpr int soundStripHeight = 32; // below the picture: its "Ascultă semnalul" button
+constexpr int soundGap = 6, soundHeight = 25; // the button's place inside that strip
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, LabelLayout at,
                   bool bold, const QColor &colour = Qt::black)
@@ -85,6 +86,7 @@ TfrmInv_Colreg::TfrmInv_Colreg(const Edition &edition, TfrmMain &frmMain, QWidge
         pnlExplicatie->bind(m_frmMain.dsIntrebari);
         btnSemnal->bind(m_frmMain.dsIntrebari, u"Sunet"_s);
     });
+    pnlExplicatie->setRuleTextHeading(edition.ruleTextHeading);
     accessibility::makeAccessible(this);
 }
 
@@ -152,7 +154,10 @@ void TfrmInv_Colreg::setTabOrder()
                                     DBMemo4, DBMemo1, bitbtnVerific, DBEdit1};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    QWidget::setTabOrder(DBEdit1, btnSemnal); // after the controls the screen always had
+    // The panel's button and the sound button after the controls of the screen, whose
+    // order stays as it is.
+    QWidget::setTabOrder(DBEdit1, pnlExplicatie->ruleTextButton());
+    QWidget::setTabOrder(pnlExplicatie->ruleTextButton(), btnSemnal);
 }
 
 void TfrmInv_Colreg::resizeEvent(QResizeEvent *event)
@@ -163,23 +168,25 @@ void TfrmInv_Colreg::resizeEvent(QResizeEvent *event)
     placeExplanation();
 }
 
-// Below the lowest of the buttons and the letter box, towards the bottom of the window
-// (above the English bottom label), from the question box's left edge to the variant
-// boxes' right edge: no control of the screen stands there.
+// The free room of the window, around every control and label of the screen and the strip
+// below the picture (its sound button's), that shows a long explanation in the largest
+// letters: below the arrows on a large screen, the column right of the picture or the
+// corner below the question on a laptop's.
 void TfrmInv_Colreg::placeExplanation()
 {
-    const auto &at = m_edition.browser;
-    int top = 0;
-    for (const QRect &control :
-         {at.verify, at.letterBox, at.first, at.previous, at.next, at.last, at.back, at.end})
-        top = std::max(top, control.bottom());
-    top += explanationGap;
-    const int left = at.question.left();
-    const int right = std::max({at.variantA.right(), at.variantB.right(), at.variantC.right()});
-    const int bottom = height() - (bottomLabel ? bottomLabelHeight : 0) - explanationGap;
-    pnlExplicatie->setGeometry(
-        left, top, right - left + 1,
-        std::clamp(bottom - top, explanationMinHeight, explanationMaxHeight));
+    QList<QRect> obstacles;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child != pnlExplicatie && !child->isWindow())
+            obstacles << child->geometry();
+    const QRect &picture = m_edition.browser.picture;
+    obstacles << QRect(picture.left(), picture.bottom() + 1, picture.width(), soundStripHeight);
+    const QRect area =
+        rect().adjusted(explanationGap, explanationGap, -explanationGap, -explanationGap);
+    const explanation_room::Room room = explanation_room::choose(
+        free_room::rectangles(area, obstacles, explanationGap, explanation_room::minimumSize),
+        m_edition.browser.question.left());
+    pnlExplicatie->setGeometry(room.rect);
+    pnlExplicatie->setLargestPixelSize(room.pixelSize);
 }
 
 // Shown again after its window was closed, the screen shows the question without its

@@ -35,8 +35,8 @@ public:
     DBEdit *DBEdit1;
     QPushButton *bitbtnVerific, *BitBtnPrimaFis, *BitBtnInapoi, *BitbtnInainte, *BitBtnUltimaFis;
     QPushButton *Inapoi, *Terminat;
-    // After "Verificare": the rule, topic and explanation of the question. Below the
-    // arrow buttons, across the question and variant boxes; hidden until then.
+    // After "Verificare": the rule, topic and explanation of the question, and the rule's
+    // text on request. In the room the screen's controls leave; hidden until then.
     ExplanationPanel *pnlExplicatie;
     // "Ascultă semnalul", directly below the picture: plays the question's sound (Sunet);
     // hidden where it has none.

@@ -104,6 +104,7 @@ void TfrmColreg_Proc::makeControls()
 
     pnlExplicatie = named(new ExplanationPanel, u"pnlExplicatie"_s);
     pnlExplicatie->setMinimumHeight(explanationHeight);
+    pnlExplicatie->setRuleTextHeading(m_edition.ruleTextHeading);
 
     auto *page = new QVBoxLayout(this);
     page->addLayout(top);

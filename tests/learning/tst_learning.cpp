@@ -12,13 +12,19 @@
 #include "ui/DBImage.h"
 #include "ui/DBMemo.h"
 #include "ui/ExplanationPanel.h"
+#include "ui/RuleTextView.h"
+#include "ui/Screens.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -43,12 +49,12 @@ std::function<void(const QString &)> bankOf(const QString &kind)
 
 void press(TfrmInv_Colreg *b, const QString &button)
 {
-    QPushButton *target = button == u"next"    ? b->BitbtnInainte
-                          : button == u"prior" ? b->BitBtnInapoi
-                          : button == u"first" ? b->BitBtnPrimaFis
-                          : button == u"last"  ? b->BitBtnUltimaFis
+    QPushButton *target = button == u"next"     ? b->BitbtnInainte
+                          : button == u"prior"  ? b->BitBtnInapoi
+                          : button == u"first"  ? b->BitBtnPrimaFis
+                          : button == u"last"   ? b->BitBtnUltimaFis
                           : button == u"verify" ? b->bitbtnVerific
-                                               : nullptr;
+                                                : nullptr;
     QVERIFY2(target, qPrintable(button));
     target->click();
 }
@@ -69,7 +75,8 @@ void openBrowser(Session &s)
 
 QString bankText(const QString &path, int number)
 {
-    return fixtures::queryValue(path, u"SELECT Intrebare FROM Intrebari WHERE Nr_Intreb = %1"_s.arg(number))
+    return fixtures::queryValue(
+               path, u"SELECT Intrebare FROM Intrebari WHERE Nr_Intreb = %1"_s.arg(number))
         .toString();
 }
 
@@ -95,8 +102,14 @@ private slots:
     void tabOrder();
     void explanation_data();
     void explanation();
-    void explanationCoversNoControl_data();
-    void explanationCoversNoControl();
+    void panelFindsItsRoom_data();
+    void panelFindsItsRoom();
+    void ruleText_data();
+    void ruleText();
+    void ruleTextHeadingSaysWhichText();
+    void ruleTextScrollsToTheNamedParagraph();
+    void ruleTextButtonByKeyboard();
+    void historyLine();
 };
 
 void TestLearning::moves_data()
@@ -117,16 +130,16 @@ void TestLearning::moves_data()
         row("next") << u"three"_s << u"next"_s << u"Question 2"_s << false << QStringList();
         row("next at the end stays, no message")
             << u"three"_s << u"next next next next"_s << u"Question 3"_s << false << QStringList();
-        row("prior at the start stays") << u"three"_s << u"prior"_s << u"Question 1"_s << false
-                                        << QStringList();
+        row("prior at the start stays")
+            << u"three"_s << u"prior"_s << u"Question 1"_s << false << QStringList();
         row("last, then first") << u"three"_s << u"last first"_s << u"Question 1"_s << false
                                 << QStringList{end, start};
         row("first on the first still tells") << u"three"_s << u"first first"_s << u"Question 1"_s
                                               << false << QStringList{start, start};
-        row("verify shows the letter") << u"three"_s << u"next verify"_s << u"Question 2"_s
-                                       << true << QStringList();
-        row("an arrow hides it again") << u"three"_s << u"verify last"_s << u"Question 3"_s
-                                       << false << QStringList{end};
+        row("verify shows the letter")
+            << u"three"_s << u"next verify"_s << u"Question 2"_s << true << QStringList();
+        row("an arrow hides it again")
+            << u"three"_s << u"verify last"_s << u"Question 3"_s << false << QStringList{end};
         row("empty bank: arrows still tell") << u"empty"_s << u"next prior last first"_s << u""_s
                                              << false << QStringList{end, start};
     }
@@ -171,7 +184,8 @@ void TestLearning::typedTextIsWrittenByTheNextMoveOnly()
     if (moveAfterTyping)
         browser->BitbtnInainte->click();
     session.trainer.reset(); // the program ends
-    QCOMPARE(bankText(session.bankPath(), 1), moveAfterTyping ? u"Question 1?!"_s : u"Question 1"_s);
+    QCOMPARE(bankText(session.bankPath(), 1),
+             moveAfterTyping ? u"Question 1?!"_s : u"Question 1"_s);
     QCOMPARE(bankText(session.bankPath(), 2), u"Question 2"_s);
     QVERIFY(session.recorder.messages.isEmpty());
 }
@@ -185,10 +199,11 @@ void TestLearning::editIsPostedToTheShownQuestionBeforeTheDraw()
     browser->DBMemo1->moveCursor(QTextCursor::End);
     QTest::keyClicks(browser->DBMemo1, u" (edited)"_s);
     session.trainer->frmColreg_Proc->btnStartClick(); // the draw moves the same table
-    QCOMPARE(fixtures::queryValue(session.bankPath(),
-                                  u"SELECT count(*) FROM Intrebari WHERE Intrebare LIKE '%edited%'"_s)
-                 .toInt(),
-             1);
+    QCOMPARE(
+        fixtures::queryValue(session.bankPath(),
+                             u"SELECT count(*) FROM Intrebari WHERE Intrebare LIKE '%edited%'"_s)
+            .toInt(),
+        1);
     QCOMPARE(bankText(session.bankPath(), 1), u"Question 1 (edited)"_s);
     // The browser now shows the question the draw located last.
     const int last = session.trainer->frmColreg_Proc->state.numere[30];
@@ -208,7 +223,8 @@ void TestLearning::pastedPictureIsStoredAsBitmap()
     QCOMPARE(browser->DBImage1->image().size(), QSize(7, 5));
     browser->BitbtnInainte->click();
     const QByteArray stored =
-        fixtures::queryValue(session.bankPath(), u"SELECT Poza FROM Intrebari WHERE Nr_Intreb = 1"_s)
+        fixtures::queryValue(session.bankPath(),
+                             u"SELECT Poza FROM Intrebari WHERE Nr_Intreb = 1"_s)
             .toByteArray();
     QVERIFY(stored.startsWith("BM"));
     QCOMPARE(picture_value::decode(stored).convertToFormat(QImage::Format_RGB32),
@@ -221,7 +237,8 @@ void TestLearning::pastedPictureIsStoredAsBitmap()
     QVERIFY(browser->DBImage1->image().isNull());
     QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(7, 5));
     browser->BitbtnInainte->click();
-    QVERIFY(fixtures::queryValue(session.bankPath(), u"SELECT Poza FROM Intrebari WHERE Nr_Intreb = 1"_s)
+    QVERIFY(fixtures::queryValue(session.bankPath(),
+                                 u"SELECT Poza FROM Intrebari WHERE Nr_Intreb = 1"_s)
                 .isNull());
 }
 
@@ -229,8 +246,9 @@ void TestLearning::headerAndBarePicturesShowAlike()
 {
     const QByteArray bmp = fixtures::bmp(Qt::magenta, 10, 8);
     Session session(edition_ro, [&](const QString &path) {
-        fixtures::writeBank(path, {{1, u"bare"_s, u"A"_s, bmp},
-                                   {2, u"behind a header"_s, u"B"_s, picture_value::withHeader(bmp)}});
+        fixtures::writeBank(path,
+                            {{1, u"bare"_s, u"A"_s, bmp},
+                             {2, u"behind a header"_s, u"B"_s, picture_value::withHeader(bmp)}});
     });
     openBrowser(session);
     TfrmInv_Colreg *browser = session.trainer->frmInv_Colreg;
@@ -244,9 +262,8 @@ void TestLearning::headerAndBarePicturesShowAlike()
 void TestLearning::pictureThatIsNotABitmapIsReportedEachTime()
 {
     Session session(edition_ro, [](const QString &path) {
-        fixtures::writeBank(path, {{1, u"one"_s},
-                                   {2, u"png"_s, u"B"_s, fixtures::png(Qt::red)},
-                                   {3, u"three"_s}});
+        fixtures::writeBank(
+            path, {{1, u"one"_s}, {2, u"png"_s, u"B"_s, fixtures::png(Qt::red)}, {3, u"three"_s}});
     });
     openBrowser(session);
     TfrmInv_Colreg *browser = session.trainer->frmInv_Colreg;
@@ -293,9 +310,10 @@ void TestLearning::oddRightLetterIsStoredAsTyped()
     browser->DBEdit1->selectAll();
     QTest::keyClicks(browser->DBEdit1, u"b "_s);
     browser->BitbtnInainte->click();
-    QCOMPARE(fixtures::queryValue(session.bankPath(), u"SELECT Rb FROM Intrebari WHERE Nr_Intreb = 0"_s)
-                 .toString(),
-             u"b "_s);
+    QCOMPARE(
+        fixtures::queryValue(session.bankPath(), u"SELECT Rb FROM Intrebari WHERE Nr_Intreb = 0"_s)
+            .toString(),
+        u"b "_s);
 }
 
 void TestLearning::bankThatFailedToOpenReportsEveryArrow()
@@ -323,10 +341,10 @@ void TestLearning::tabOrder()
     for (const Edition *edition : {&edition_ro, &edition_en}) {
         Session session(*edition, bankOf(u"three"_s));
         TfrmInv_Colreg *browser = session.trainer->frmInv_Colreg;
-        const QStringList expected = {u"Inapoi"_s,        u"Terminat"_s,      u"DBMemo3"_s,
-                                      u"DBMemo2"_s,       u"BitBtnPrimaFis"_s, u"BitbtnInainte"_s,
-                                      u"BitBtnInapoi"_s,  u"BitBtnUltimaFis"_s, u"DBImage1"_s,
-                                      u"DBMemo4"_s,       u"DBMemo1"_s,       u"bitbtnVerific"_s,
+        const QStringList expected = {u"Inapoi"_s,       u"Terminat"_s,        u"DBMemo3"_s,
+                                      u"DBMemo2"_s,      u"BitBtnPrimaFis"_s,  u"BitbtnInainte"_s,
+                                      u"BitBtnInapoi"_s, u"BitBtnUltimaFis"_s, u"DBImage1"_s,
+                                      u"DBMemo4"_s,      u"DBMemo1"_s,         u"bitbtnVerific"_s,
                                       u"DBEdit1"_s};
         QStringList chain;
         QWidget *w = browser->Inapoi;
@@ -401,32 +419,215 @@ void TestLearning::explanation()
     QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
 }
 
-void TestLearning::explanationCoversNoControl_data()
+namespace {
+
+// A copy of the bank the build ships for an edition.
+std::function<void(const QString &)> shippedBank(const QString &edition)
 {
-    QTest::addColumn<QString>("edition");
-    QTest::newRow("ro") << u"ro"_s;
-    QTest::newRow("en") << u"en"_s;
+    return [edition](const QString &path) {
+        const QString shipped =
+            QStringLiteral(COLREG_BIN) + (edition == u"ro" ? u"/Tarvela.mdb"_s : u"/Ondrisk.mdb"_s);
+        QVERIFY2(QFile::copy(shipped, path), qPrintable(shipped));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    };
 }
 
-// Below the arrows, across the question and variant boxes, on a screen of 1280 x 1024.
-void TestLearning::explanationCoversNoControl()
+// A history line as long as one the learner's record gives.
+const QString sampleHistory =
+    u"Până acum: 3 răspunsuri corecte din 5; ultimul, corect, acum două zile."_s;
+
+} // namespace
+
+void TestLearning::panelFindsItsRoom_data()
+{
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("whole"); // else at least six lines show, the rest scrolls
+
+    for (const QString e : {u"ro"_s, u"en"_s}) {
+        QTest::addRow("%s 1280 x 680", qPrintable(e)) << e << QSize(1280, 680) << false;
+        QTest::addRow("%s 1366 x 728", qPrintable(e)) << e << QSize(1366, 728) << true;
+        QTest::addRow("%s 1440 x 860", qPrintable(e)) << e << QSize(1440, 860) << true;
+        QTest::addRow("%s 1920 x 1040", qPrintable(e)) << e << QSize(1920, 1040) << true;
+        // What 2560 x 1400 at twice the scale gives the screen to lay out.
+        QTest::addRow("%s 2x on 2560 x 1400", qPrintable(e)) << e << QSize(1280, 700) << false;
+    }
+}
+
+// After Verificare on the question with the bank's longest explanation, and a history line:
+// the panel lies inside the window, apart from every control and label of the screen and
+// from the strip below the picture (the sound button's), in letters of at least 13 px;
+// from 1366 x 728 everything shows without a scroll bar, below it six lines at least.
+void TestLearning::panelFindsItsRoom()
 {
     QFETCH(QString, edition);
-    Session session(editionNamed(edition), writeExplainedBank);
+    QFETCH(QSize, window);
+    QFETCH(bool, whole);
+    Session session(editionNamed(edition), shippedBank(edition));
+    const QString longest =
+        fixtures::queryValue(session.bankPath(),
+                             u"SELECT Nr_Intreb FROM Intrebari ORDER BY length(R3) DESC LIMIT 1"_s)
+            .toString();
     openBrowser(session);
     TfrmInv_Colreg *browser = session.trainer->frmInv_Colreg;
     browser->setWindowState(Qt::WindowNoState);
-    browser->resize(1280, 960);
+    browser->resize(window);
+    QVERIFY(session.trainer->frmMain->tblIntrebari.locate(u"Nr_Intreb"_s, longest.toInt()));
     browser->bitbtnVerific->click();
-    const QRect panel = browser->pnlExplicatie->geometry();
-    QVERIFY2(panel.height() >= 200, qPrintable(QString::number(panel.height())));
-    QCOMPARE(panel.left(), browser->DBMemo1->geometry().left());
-    QCOMPARE(panel.right(), browser->DBMemo2->geometry().right());
-    QVERIFY(browser->rect().contains(panel));
-    for (QWidget *control : browser->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (control != browser->pnlExplicatie && control->isVisible())
-            QVERIFY2(!control->geometry().intersects(panel), qPrintable(control->objectName()));
+    ExplanationPanel *panel = browser->pnlExplicatie;
+    panel->setHistory(sampleHistory);
+    QCoreApplication::processEvents();
+
+    const QRect at = panel->geometry();
+    QVERIFY2(browser->rect().contains(at),
+             qPrintable(u"%1,%2 %3x%4"_s.arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
+    for (QWidget *control : browser->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control != panel && !control->isWindow())
+            QVERIFY2(!control->geometry().intersects(at), qPrintable(control->objectName()));
+    const QRect picture = editionNamed(edition).browser.picture;
+    QVERIFY(!QRect(picture.left(), picture.bottom() + 1, picture.width(), 26).intersects(at));
+    QVERIFY(panel->pixelSize() >= ExplanationPanel::smallestPixelSize);
+    QVERIFY(panel->ruleTextButton()->isVisible());
+    QVERIFY(at.contains(panel->ruleTextButton()->geometry().translated(at.topLeft())));
+
+    QScrollArea *view = panel->explanationView();
+    const int lineHeight = QFontMetrics(screens::timesNewRoman(panel->pixelSize())).lineSpacing();
+    if (whole)
+        QVERIFY2(!view->verticalScrollBar()->isVisible(),
+                 qPrintable(u"%1 px letters in %2 x %3"_s.arg(panel->pixelSize())
+                                .arg(at.width())
+                                .arg(at.height())));
+    else // the rule line and five of the explanation's lines
+        QVERIFY2(view->viewport()->height() >= 5 * lineHeight,
+                 qPrintable(QString::number(view->viewport()->height())));
+}
+
+void TestLearning::ruleText_data()
+{
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("shown");  // the rule's text in the panel's place
+    QTest::addColumn<bool>("button"); // "Textul regulii" on screen
+
+    for (const QString e : {u"ro"_s, u"en"_s}) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", qPrintable(e), name) << e;
+        };
+        row("absent before Verificare") << u""_s << false << false;
+        row("there after Verificare, closed") << u"verify"_s << false << true;
+        row("pressed: the rule's text") << u"verify rule"_s << true << true;
+        row("pressed again: the explanation") << u"verify rule rule"_s << false << true;
+        row("Escape: the explanation") << u"verify rule escape"_s << false << true;
+        row("an arrow closes it with the explanation") << u"verify rule next"_s << false << false;
+        row("Verificare on the next question: the explanation")
+            << u"verify rule next verify"_s << false << true;
+        row("Verificare again keeps it open") << u"verify rule verify"_s << false << true;
     }
+}
+
+// "Textul regulii" shows the text of the question's rule in the panel's place, under the
+// edition's heading; the button again or Escape goes back, a move closes it.
+void TestLearning::ruleText()
+{
+    QFETCH(QString, edition);
+    QFETCH(QString, steps);
+    QFETCH(bool, shown);
+    QFETCH(bool, button);
+    Session session(editionNamed(edition), writeExplainedBank);
+    openBrowser(session);
+    TfrmInv_Colreg *browser = session.trainer->frmInv_Colreg;
+    browser->activateWindow(); // Escape is a shortcut of the window
+    QVERIFY(QTest::qWaitForWindowActive(browser));
+    ExplanationPanel *panel = browser->pnlExplicatie;
+    for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
+        if (step == u"rule")
+            panel->ruleTextButton()->click();
+        else if (step == u"escape")
+            QTest::keyClick(panel->ruleTextButton(), Qt::Key_Escape);
+        else
+            press(browser, step);
+    }
+    QCOMPARE(panel->ruleTextShown(), shown);
+    QCOMPARE(panel->ruleTextButton()->isVisible(), button);
+    QCOMPARE(panel->ruleTextButton()->isChecked(), shown);
+    const QString spoken = QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name);
+    if (!shown) {
+        QVERIFY(spoken.startsWith(ExplanationPanel::accessibleBaseName));
+        return;
+    }
+    const QString text = panel->ruleTextView()->text();
+    QVERIFY2(text.startsWith(editionNamed(edition).ruleTextHeading), qPrintable(text));
+    QVERIFY(text.contains(u"Rule 1 — Application\n(a) These Rules shall apply to all vessels upon "
+                          u"the high seas"_s));
+    QVERIFY(spoken.startsWith(u"Textul regulii: Rule 1 — Application\n(a) These Rules"_s));
+}
+
+// In Tarvela the rule's text says it is the English original, not a translation.
+void TestLearning::ruleTextHeadingSaysWhichText()
+{
+    QVERIFY(edition_ro.ruleTextHeading.contains(u"în limba engleză"_s));
+    QVERIFY(edition_ro.ruleTextHeading.contains(u"nu îl traducem"_s));
+    QVERIFY(edition_en.ruleTextHeading.contains(u"în limba engleză"_s));
+}
+
+// The named paragraph stands at the top of the view, marked; the rest of the rule is there.
+void TestLearning::ruleTextScrollsToTheNamedParagraph()
+{
+    RuleTextView view;
+    view.resize(420, 160);
+    view.QWidget::show();
+    QVERIFY(view.show(u"Regula 35(h)"_s));
+    QCoreApplication::processEvents(); // laid out, as when the panel opens it
+    view.scrollToMarked();
+    QCOMPARE(view.markedLabels().size(), 1);
+    QLabel *marked = view.markedLabels().first();
+    QVERIFY(marked->text().startsWith(u"(h) A vessel aground shall give the bell signal"_s));
+    QVERIFY(view.verticalScrollBar()->value() > 0);
+    QCOMPARE(view.verticalScrollBar()->value(),
+             std::min(marked->y(), view.verticalScrollBar()->maximum()));
+    QVERIFY(view.text().contains(u"(k) A pilot vessel"_s));
+}
+
+// After the screen's own controls, in their order, comes the panel's button; its shortcut
+// is in its tooltip and opens the rule's text.
+void TestLearning::ruleTextButtonByKeyboard()
+{
+    Session session(edition_ro, writeExplainedBank);
+    openBrowser(session);
+    TfrmInv_Colreg *browser = session.trainer->frmInv_Colreg;
+    QPushButton *button = browser->pnlExplicatie->ruleTextButton();
+    QWidget *next = browser->DBEdit1->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    QCOMPARE(next, button);
+    QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
+    QVERIFY(button->toolTip().contains(button->shortcut().toString(QKeySequence::NativeText)));
+    QCOMPARE(button->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    browser->bitbtnVerific->click();
+    button->setFocus();
+    button->animateClick(); // as the shortcut does
+    QTRY_VERIFY(browser->pnlExplicatie->ruleTextShown());
+    QCOMPARE(browser->focusWidget(), button); // said by the reader without the focus moving
+}
+
+// The history line of the learner's record: shown with the explanation, gone when the
+// panel is concealed.
+void TestLearning::historyLine()
+{
+    Session session(edition_en, writeExplainedBank);
+    openBrowser(session);
+    TfrmInv_Colreg *browser = session.trainer->frmInv_Colreg;
+    ExplanationPanel *panel = browser->pnlExplicatie;
+    browser->bitbtnVerific->click();
+    panel->setHistory(sampleHistory);
+    QCOMPARE(panel->history(), sampleHistory);
+    panel->setHistory({});
+    QCOMPARE(panel->history(), QString());
+    panel->setHistory(sampleHistory);
+    press(browser, u"next"_s);
+    QCOMPARE(panel->history(), QString());
+    press(browser, u"verify"_s);
+    QCOMPARE(panel->history(), QString());
 }
 
 QTEST_MAIN(TestLearning)

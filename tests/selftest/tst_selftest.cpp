@@ -7,6 +7,7 @@
 #include "support/Session.h"
 #include "ui/DBMemo.h"
 #include "ui/ExplanationPanel.h"
+#include "ui/RuleTextView.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -28,7 +29,8 @@ const QString greetingRo =
 const QString right = u"Răspuns BUN. Bravo!"_s;
 const QString wrongConfirm = u"Răspuns ERONAT. Învață!"_s;
 const QString wrongReview = u"Răspuns ERONAT. Invață!"_s;
-const QString cleanupText = u" Apasă Ok! Ai răbdare! Fac ordine pe punte și în arboradă = FISIERE"_s;
+const QString cleanupText =
+    u" Apasă Ok! Ai răbdare! Fac ordine pe punte și în arboradă = FISIERE"_s;
 
 int sheetRows(const Session &s)
 {
@@ -77,6 +79,9 @@ private slots:
     void clockTicksWhileAMessageIsOpen();
     void englishStartShowsTheTimeAtOnce();
     void explanationOnlyInTheReview();
+    void ruleTextOnlyInTheReview();
+    void reviewPanelFits_data();
+    void reviewPanelFits();
 };
 
 void TestSelfTest::wholeTest()
@@ -90,9 +95,14 @@ void TestSelfTest::wholeTest()
     QCOMPARE(session.recorder.messages[0].owner.data(), screen);
     QVERIFY(!screen->btnStart->isEnabled());
     QCOMPARE(sheetRows(session), 30);
-    QCOMPARE(fixtures::queryValue(session.bankPath(), u"SELECT count(*) FROM ManInt WHERE Rd = '?'"_s).toInt(), 30);
-    QCOMPARE(fixtures::queryValue(session.bankPath(), u"SELECT count(DISTINCT Nr_Intreb) FROM ManInt "
-                                                      u"WHERE Nr_Intreb BETWEEN 0 AND 200"_s).toInt(),
+    QCOMPARE(
+        fixtures::queryValue(session.bankPath(), u"SELECT count(*) FROM ManInt WHERE Rd = '?'"_s)
+            .toInt(),
+        30);
+    QCOMPARE(fixtures::queryValue(session.bankPath(),
+                                  u"SELECT count(DISTINCT Nr_Intreb) FROM ManInt "
+                                  u"WHERE Nr_Intreb BETWEEN 0 AND 200"_s)
+                 .toInt(),
              30);
     QCOMPARE(screen->dbMIntreb->toPlainText(), u"Question %1"_s.arg(screen->state.numere[1]));
     session.recorder.clear();
@@ -130,7 +140,8 @@ void TestSelfTest::wholeTest()
 
     // Review: the first row is shown without a verdict; down, then up reaches its verdict.
     screen->BitBtnVerificareTestare->click();
-    QVERIFY(!screen->Panel1->isVisible() && !screen->Panel2->isVisible() && !screen->Panel3->isVisible());
+    QVERIFY(!screen->Panel1->isVisible() && !screen->Panel2->isVisible() &&
+            !screen->Panel3->isVisible());
     QVERIFY(screen->BitBtnVerifSus->isVisible() && screen->Edit1->text().isEmpty());
     screen->BitBtnVerifSus->click();
     QCOMPARE(session.recorder.texts().last(), u"Ești la începutul fișierului!"_s);
@@ -223,16 +234,18 @@ void TestSelfTest::sheetWithElevenColumnsFailsCleanly()
     Session session(edition_ro, [](const QString &path) {
         fixtures::writeNumberedBank(path, 0, 200);
         fixtures::exec(path, u"DROP TABLE ManInt"_s);
-        fixtures::exec(path, u"CREATE TABLE ManInt (Id INTEGER PRIMARY KEY, Nr_Intreb INTEGER, "
-                             u"Intrebare TEXT, Sol1 TEXT, Sol2 TEXT, Sol3 TEXT, Poza BLOB, R1 TEXT, "
-                             u"R2 TEXT, R3 TEXT, Rb TEXT)"_s);
+        fixtures::exec(path,
+                       u"CREATE TABLE ManInt (Id INTEGER PRIMARY KEY, Nr_Intreb INTEGER, "
+                       u"Intrebare TEXT, Sol1 TEXT, Sol2 TEXT, Sol3 TEXT, Poza BLOB, R1 TEXT, "
+                       u"R2 TEXT, R3 TEXT, Rb TEXT)"_s);
     });
     TfrmColreg_Proc *screen = openTest(session);
     screen->btnStart->click();
     QCOMPARE(session.recorder.messages.size(), 2);
     const auto &error = session.recorder.messages[1];
     QCOMPARE(error.kind, messages::Kind::Error);
-    QVERIFY2(error.text.contains(u"ManInt"_s) && error.text.contains(u"position 11"_s), qPrintable(error.text));
+    QVERIFY2(error.text.contains(u"ManInt"_s) && error.text.contains(u"position 11"_s),
+             qPrintable(error.text));
     QCOMPARE(sheetRows(session), 0); // the half-written row was given up
     QCOMPARE(screen->state.ir, 30);
     QVERIFY(!screen->btnStart->isEnabled());
@@ -347,6 +360,78 @@ void TestSelfTest::explanationOnlyInTheReview()
     QCOMPARE(session.recorder.texts().size(), 1);
     QVERIFY(!screen->Edit1->text().isEmpty());
     QVERIFY(!panel->isVisible());
+}
+
+// "Textul regulii" is the panel's: absent while a question is open for an answer, there in
+// the review, where a step to another row closes the rule's text with the explanation.
+void TestSelfTest::ruleTextOnlyInTheReview()
+{
+    Session session(edition_en, fullBank(274));
+    TfrmColreg_Proc *screen = openTest(session);
+    Table &sheet = session.trainer->frmMain->tblTest;
+    ExplanationPanel *panel = screen->pnlExplicatie;
+    QPushButton *button = panel->ruleTextButton();
+    screen->btnStart->click();
+    QVERIFY(!button->isVisible());
+    answer(screen, sheet, 0);
+    QVERIFY(!button->isVisible());
+
+    screen->BitBtnVerificareTestare->click();
+    QVERIFY(!button->isVisible());
+    screen->BitBtnVerifJos->click();
+    QVERIFY(button->isVisible());
+    sheet.edit(); // the row's rule, as a bank names it
+    sheet.setValue(u"R1"_s, u"Rule 35(h)"_s);
+    sheet.post();
+    button->click();
+    QVERIFY(panel->ruleTextShown());
+    QVERIFY2(panel->ruleTextView()->text().contains(u"\nRule 35 — "_s),
+             qPrintable(panel->ruleTextView()->text()));
+    screen->BitBtnVerifJos->click();
+    QVERIFY(panel->isVisible());
+    QVERIFY(!panel->ruleTextShown());
+    button->click();
+    screen->Inapoi->click();
+    QVERIFY(!panel->ruleTextShown() && !button->isVisibleTo(screen));
+}
+
+void TestSelfTest::reviewPanelFits_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("1280 x 680") << QSize(1280, 680);
+    QTest::newRow("1366 x 728") << QSize(1366, 728);
+    QTest::newRow("1920 x 1040") << QSize(1920, 1040);
+    QTest::newRow("2x on 2560 x 1440") << QSize(1280, 720); // what the screen lays out
+}
+
+// The review's panel, in the screen's layout, lies inside the window and apart from the
+// other controls, its rule's text too.
+void TestSelfTest::reviewPanelFits()
+{
+    QFETCH(QSize, window);
+    Session session(edition_ro, fullBank(201));
+    TfrmColreg_Proc *screen = openTest(session);
+    screen->setWindowState(Qt::WindowNoState);
+    screen->resize(window);
+    screen->btnStart->click();
+    screen->BitBtnVerificareTestare->click();
+    screen->BitBtnVerifJos->click();
+    ExplanationPanel *panel = screen->pnlExplicatie;
+    for (bool ruleText : {false, true}) {
+        if (ruleText)
+            panel->ruleTextButton()->click();
+        QCoreApplication::processEvents();
+        const QRect at = QRect(panel->mapTo(screen, QPoint()), panel->size());
+        QVERIFY(screen->rect().contains(at));
+        QVERIFY(panel->height() >= 100);
+        for (QWidget *control : screen->findChildren<QWidget *>()) {
+            if (control == panel || panel->isAncestorOf(control) || control->isAncestorOf(panel) ||
+                !control->isVisible() || control->isWindow())
+                continue;
+            const QRect other = QRect(control->mapTo(screen, QPoint()), control->size());
+            QVERIFY2(!other.intersects(at), qPrintable(control->objectName()));
+        }
+    }
 }
 
 QTEST_MAIN(TestSelfTest)

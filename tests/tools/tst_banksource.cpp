@@ -30,6 +30,47 @@ QByteArray replaced(const QByteArray &line, const QByteArray &by)
     return text;
 }
 
+void readWithoutFault(const QByteArray &text, QList<BankQuestion> *read)
+{
+    QStringList errors;
+    *read = bank_source::parseBankFile(u"x.txt"_s, text, &errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n') + u"\n---\n"_s + text));
+}
+
+// Every field the writer writes, compared one by one so that a failure names it.
+void compareQuestions(const QList<BankQuestion> &read, const QList<BankQuestion> &expected)
+{
+    QCOMPARE(read.size(), expected.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const BankQuestion &x = read[i], &y = expected[i];
+        QCOMPARE(x.number, y.number);
+        QCOMPARE(x.question, y.question);
+        QCOMPARE(x.a, y.a);
+        QCOMPARE(x.b, y.b);
+        QCOMPARE(x.c, y.c);
+        QCOMPARE(x.answer, y.answer);
+        QCOMPARE(x.rule, y.rule);
+        QCOMPARE(x.topic, y.topic);
+        QCOMPARE(x.extra, y.extra);
+        QCOMPARE(x.picture, y.picture);
+        QCOMPARE(x.pictureFile, y.pictureFile);
+        QCOMPARE(x.header, y.header);
+    }
+}
+
+// Reads a source without a fault into `read`, writes the questions back and reads that
+// again: the same questions.
+void readWriteRead(const QByteArray &text, QList<BankQuestion> *read)
+{
+    readWithoutFault(text, read);
+    if (QTest::currentTestFailed())
+        return;
+    QList<BankQuestion> again;
+    readWithoutFault(bank_source::formatBankFile(*read, u"written back"_s), &again);
+    if (!QTest::currentTestFailed())
+        compareQuestions(again, *read);
+}
+
 } // namespace
 
 class TestBankSource : public QObject
@@ -44,6 +85,12 @@ private slots:
     void numbersAreUniqueAcrossFiles();
     void formatReadsBack_data();
     void formatReadsBack();
+    void sourceReadsBack_data();
+    void sourceReadsBack();
+    void seedsReadBack_data();
+    void seedsReadBack();
+    void writesValues_data();
+    void writesValues();
 };
 
 void TestBankSource::readsFields_data()
@@ -102,6 +149,8 @@ void TestBankSource::reportsFaults_data()
     QTest::newRow("missing field")
         << replaced("rule: Rule 21(a)\n", "") << 1 << u"no \"rule:\" field"_s;
     QTest::newRow("empty field") << replaced("c: Three.", "c:") << 5 << u"\"c\" is empty"_s;
+    QTest::newRow("field of kept spaces only")
+        << replaced("c: Three.", "c:\n     \\") << 5 << u"\"c\" is empty"_s;
     QTest::newRow("small letter") << replaced("answer: B", "answer: b") << 6 << u"not A, B or C"_s;
     QTest::newRow("letter D") << replaced("answer: B", "answer: D") << 6 << u"not A, B or C"_s;
     QTest::newRow("two letters") << replaced("answer: B", "answer: A B") << 6 << u"not A, B or C"_s;
@@ -183,6 +232,7 @@ void TestBankSource::numbersAreUniqueAcrossFiles()
     }
 }
 
+// Texts as a bank may hold them (a dump writes them): written, they read back identical.
 void TestBankSource::formatReadsBack_data()
 {
     QTest::addColumn<QString>("text");
@@ -192,17 +242,34 @@ void TestBankSource::formatReadsBack_data()
     QTest::newRow("empty line inside") << u"Above\n\nbelow"_s;
     QTest::newRow("indented line") << u"List:\n  - one\n  - two"_s;
     QTest::newRow("looks like syntax") << u"== 3\n# not a comment\nanswer: C"_s;
+    QTest::newRow("indented like syntax") << u"Below:\n  == 3\n  # not a comment\n   b: x"_s;
     QTest::newRow("diacritics") << u"Navă cu propulsie mecanică, în vizibilitate redusă"_s;
+    QTest::newRow("first line indented") << u"   three spaces first\nthen none"_s;
+    QTest::newRow("first line indented by a tab") << u"\tafter a tab"_s;
+    QTest::newRow("spaces at the ends of lines") << u"two after  \n  around  \none after \t"_s;
+    QTest::newRow("empty first line") << u"\nbelow an empty line"_s;
+    QTest::newRow("empty lines at start and end") << u"\n\nmiddle\n\n"_s;
+    QTest::newRow("line of spaces inside") << u"Above\n   \nbelow"_s;
+    QTest::newRow("spaces only") << u"   "_s;
+    QTest::newRow("line breaks only") << u"\n\n"_s;
+    QTest::newRow("windows line breaks") << u"First\r\nsecond\r\n"_s;
+    QTest::newRow("carriage return inside a line") << u"a\rb"_s;
+    QTest::newRow("ends with a backslash") << u"C:\\\nD:\\\\"_s;
+    QTest::newRow("backslash before spaces") << u"a\\  "_s;
+    QTest::newRow("no-break spaces around") << u"\u00A0inside\u00A0"_s;
+    QTest::newRow("other line and page breaks inside") << u"a\u2028b\u0085c\vd\fe\u2029"_s;
 }
 
 void TestBankSource::formatReadsBack()
 {
     QFETCH(QString, text);
 
+    // A required field of blanks only reads as empty and is refused; extra may be blank.
+    const bool blank = text.trimmed().isEmpty();
     BankQuestion q;
     q.number = 12;
-    q.question = text;
-    q.a = text;
+    q.question = blank ? u"Which?"_s : text;
+    q.a = blank ? u"One."_s : text;
     q.b = u"b"_s;
     q.c = u"c"_s;
     q.answer = u"C"_s;
@@ -211,16 +278,123 @@ void TestBankSource::formatReadsBack()
     q.extra = text;
     q.pictureFile = u"pictures/012.bmp"_s;
     q.header = true;
-    QStringList errors;
-    const QList<BankQuestion> read = bank_source::parseBankFile(
-        u"x.txt"_s, bank_source::formatBankFile({q}, u"dumped"_s), &errors);
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    QList<BankQuestion> read;
+    readWithoutFault(bank_source::formatBankFile({q}, u"dumped"_s), &read);
+    if (!QTest::currentTestFailed())
+        compareQuestions(read, {q});
+}
+
+// Source texts of the field `extra` (standing before `answer:`): what it reads as, and
+// that it reads the same once written back.
+void TestBankSource::sourceReadsBack_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("first line below the name, indented further")
+        << QByteArray("extra:\n   one space more\n") << u" one space more"_s;
+    QTest::newRow("blank continuation lines first")
+        << QByteArray("extra:\n  \n  \n  text\n") << u"text"_s;
+    QTest::newRow("spaces around the first line") << QByteArray("extra:    text   \n") << u"text"_s;
+    QTest::newRow("spaces at the end of a continuation line")
+        << QByteArray("extra: a\n  b   \n") << u"a\nb"_s;
+    QTest::newRow("blank lines inside") << QByteArray("extra: a\n  \n  \n  b\n") << u"a\n\n\nb"_s;
+    QTest::newRow("empty line and comment between continuation lines")
+        << QByteArray("extra: a\n\n# note\n  b\n") << u"a\nb"_s;
+    QTest::newRow("line that starts with spaces")
+        << QByteArray("extra: a\n      b\n") << u"a\n    b"_s;
+    QTest::newRow("lines that look like syntax")
+        << QByteArray("extra: == 3\n  == 4\n  # not a comment\n  answer: C\n")
+        << u"== 3\n== 4\n# not a comment\nanswer: C"_s;
+    QTest::newRow("spaces only") << QByteArray("extra:     \n") << QString();
+    QTest::newRow("spaces only below the name") << QByteArray("extra:\n     \n") << QString();
+    QTest::newRow("kept spaces only") << QByteArray("extra:\n     \\\n") << u"   "_s;
+    QTest::newRow("kept spaces at the end")
+        << QByteArray("extra: two spaces  \\\n  one \\\n") << u"two spaces  \none "_s;
+    QTest::newRow("spaces after the backslash") << QByteArray("extra: a \\   \n") << u"a "_s;
+    QTest::newRow("kept empty first line") << QByteArray("extra: \\\n  below\n") << u"\nbelow"_s;
+    QTest::newRow("kept empty lines below the name")
+        << QByteArray("extra:\n  \\\n  \\\n  text\n") << u"\n\ntext"_s;
+    QTest::newRow("kept empty line at the end") << QByteArray("extra: text\n  \\\n") << u"text\n"_s;
+    QTest::newRow("backslash written twice") << QByteArray("extra: C:\\\\\n") << u"C:\\"_s;
+    QTest::newRow("backslash inside a line") << QByteArray("extra: a\\b\n") << u"a\\b"_s;
+    QTest::newRow("carriage return inside a line")
+        << QByteArray("extra: a\rb\n  c\rd\n") << u"a\rb\nc\rd"_s;
+    QTest::newRow("kept carriage return") << QByteArray("extra: a\r\\\n  b\n") << u"a\r\nb"_s;
+    QTest::newRow("windows line ends") << QByteArray("extra: a  \\\r\n  b\r\n") << u"a  \nb"_s;
+    QTest::newRow("tab and no-break space first")
+        << QByteArray("extra:\n  \t\xC2\xA0x\n") << u"\t\u00A0x"_s;
+}
+
+void TestBankSource::sourceReadsBack()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, value);
+
+    QList<BankQuestion> read;
+    readWriteRead(replaced("answer: B\n", field + "answer: B\n"), &read);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(read.size(), 1);
-    QCOMPARE(read[0].question, text);
-    QCOMPARE(read[0].a, text);
-    QCOMPARE(read[0].extra, text);
-    QCOMPARE(read[0].pictureFile, q.pictureFile);
-    QCOMPARE(read[0].header, true);
+    QCOMPARE(read[0].extra, value);
+    QCOMPARE(read[0].answer, u"B"_s);
+}
+
+// The fuzzer's seeds that read without a fault, among them its findings.
+void TestBankSource::seedsReadBack_data()
+{
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<int>("questions");
+
+    QTest::newRow("first line below the name, indented further")
+        << u"first-line-below-name-indented"_s << 2;
+    QTest::newRow("kept spaces") << u"kept-spaces"_s << 2;
+    QTest::newRow("whole") << u"whole"_s << 2;
+    QTest::newRow("plan") << u"plan"_s << 2;
+    QTest::newRow("bom-crlf") << u"bom-crlf"_s << 1;
+}
+
+void TestBankSource::seedsReadBack()
+{
+    QFETCH(QString, seed);
+    QFETCH(int, questions);
+
+    QFile file(QStringLiteral(COLREG_BANK_SOURCE_SEEDS "/") + seed);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QList<BankQuestion> read;
+    readWriteRead(file.readAll(), &read);
+    if (!QTest::currentTestFailed())
+        QCOMPARE(read.size(), questions);
+}
+
+// How a value is written: plainly where that reads back, with the backslash that keeps a
+// line's end, and below the name where its first line starts with spaces.
+void TestBankSource::writesValues_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("one line") << u"Which light?"_s << QByteArray("question: Which light?\n");
+    QTest::newRow("two lines") << u"Which\nlight?"_s << QByteArray("question: Which\n  light?\n");
+    QTest::newRow("indented line")
+        << u"List:\n  - one"_s << QByteArray("question: List:\n    - one\n");
+    QTest::newRow("first line indented") << u" x"_s << QByteArray("question:\n   x\n");
+    QTest::newRow("spaces at the end") << u"x  "_s << QByteArray("question: x  \\\n");
+    QTest::newRow("empty first line") << u"\nx"_s << QByteArray("question: \\\n  x\n");
+    QTest::newRow("empty line inside") << u"a\n\nb"_s << QByteArray("question: a\n  \\\n  b\n");
+    QTest::newRow("ends with a backslash") << u"C:\\"_s << QByteArray("question: C:\\\\\n");
+}
+
+void TestBankSource::writesValues()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, written);
+
+    BankQuestion q;
+    q.number = 5;
+    q.question = value;
+    const QByteArray text = bank_source::formatBankFile({q});
+    QVERIFY2(text.startsWith("\n== 5\n" + written + "a:\n"), text.constData());
 }
 
 QTEST_GUILESS_MAIN(TestBankSource)

@@ -1,9 +1,9 @@
 // The bank tool as the build and its users run it: build, check, dump, and the script
 // that installs a bank beside the programs without losing the user's edits.
 
+#include "regulations/RuleReferences.h"
 #include "tools/bank/BankFile.h"
 #include "tools/bank/BankSource.h"
-#include "tools/bank/RuleReferences.h"
 #include "tools/pictures/PictureDescription.h"
 #include "tools/pictures/PictureRenderer.h"
 #include "tools/sounds/SoundDescription.h"
@@ -248,6 +248,19 @@ void TestBankTool::faultsFound_data()
     QTest::newRow("no explanation")
         << QStringList{u"UPDATE Intrebari SET R3 = NULL WHERE Nr_Intreb = 2"_s} << 1
         << u"question 2: R3 is empty; every question needs an explanation"_s;
+    QTest::newRow("paragraph the rule lacks")
+        << QStringList{u"UPDATE Intrebari SET R1 = 'Rule 14(d)' WHERE Nr_Intreb = 0"_s} << 1
+        << u"question 0: R1 names Rule 14(d), which the text of the Regulations does not have"_s;
+    QTest::newRow("second reference an annex section the annex lacks")
+        << QStringList{u"UPDATE Intrebari SET R1 = 'Regula 26(d), Anexa II §4(a)' WHERE Nr_Intreb = 2"_s}
+        << 1
+        << u"question 2: R1 names Anexa II §4(a), which the text of the Regulations does not have"_s;
+    QTest::newRow("rule beyond the last")
+        << QStringList{u"UPDATE Intrebari SET R1 = 'Rule 39' WHERE Nr_Intreb = 4"_s} << 1
+        << u"question 4: R1 names Rule 39, which the text of the Regulations does not have"_s;
+    QTest::newRow("R1 naming no rule")
+        << QStringList{u"UPDATE Intrebari SET R1 = 'lights' WHERE Nr_Intreb = 1"_s} << 1
+        << u"question 1: R1 \"lights\" names no rule or annex"_s;
     QTest::newRow("blank explanation")
         << QStringList{u"UPDATE Intrebari SET R3 = '  ' WHERE Nr_Intreb = 4"_s} << 1
         << u"question 4: R3 is empty"_s;
@@ -351,7 +364,7 @@ void TestBankTool::editionFigures_data()
     withoutRule36.removeOne(u"Rule 36"_s);
     QStringList lateRule36;
     for (int n = 0; n <= 201; ++n)
-        lateRule36 << (n == 201 ? u"Rule 36(a)"_s : withoutRule36[n % withoutRule36.size()]);
+        lateRule36 << (n == 201 ? u"Rule 36"_s : withoutRule36[n % withoutRule36.size()]);
 
     QTest::newRow("every rule, no hint") << u"ro"_s << 201 << english << 60 << 60 << QStringList();
     QTest::newRow("Romanian names") << u"ro"_s << 201 << romanian << 60 << 60 << QStringList();
@@ -410,6 +423,8 @@ void TestBankTool::ruleReferences_data()
     QTest::newRow("Romanian annex") << u"Anexa III §2"_s << QStringList{u"Annex III"_s};
     QTest::newRow("same rule twice") << u"Rule 24(a), Rule 24(e)"_s << QStringList{u"Rule 24"_s};
     QTest::newRow("nothing named") << u"application"_s << QStringList();
+    QTest::newRow("annex without a section") << u"Annex II"_s << QStringList{u"Annex II"_s};
+    QTest::newRow("no rule of three digits") << u"Rule 125(a)"_s << QStringList();
 }
 
 void TestBankTool::ruleReferences()
@@ -487,20 +502,36 @@ void TestBankTool::signalWithoutSoundIsAFault()
 void TestBankTool::buildDumpBuild_data()
 {
     QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("edits"); // made in the built bank before the dump
 
-    QTest::newRow("small") << fixture(u"small-bank"_s);
-    QTest::newRow("ro") << banks(u"ro"_s);
-    QTest::newRow("en") << banks(u"en"_s);
+    QTest::newRow("small") << fixture(u"small-bank"_s) << QStringList();
+    QTest::newRow("ro") << banks(u"ro"_s) << QStringList();
+    QTest::newRow("en") << banks(u"en"_s) << QStringList();
+    // Texts as an editor of the bank may leave them, none of which a plain source line holds.
+    QTest::newRow("edited texts")
+        << fixture(u"small-bank"_s)
+        << QStringList{u"UPDATE Intrebari SET Intrebare = '  Indented, two spaces at the end  ' "
+                       u"|| char(13, 10) || 'after a Windows line break ' || char(10) || '   ' "
+                       u"WHERE Nr_Intreb = 0"_s,
+                       u"UPDATE Intrebari SET Sol1 = char(10, 10) || 'after two empty lines', "
+                       u"Sol2 = 'C:\\' || char(10) || '== 3' || char(10) || '# not a comment', "
+                       u"R3 = '   ' WHERE Nr_Intreb = 1"_s};
 }
 
 void TestBankTool::buildDumpBuild()
 {
     QFETCH(QString, source);
+    QFETCH(QStringList, edits);
 
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     const QString first = path(tag + u"-first.mdb"_s), second = path(tag + u"-second.mdb"_s);
     const QString dumped = path(tag + u"-dump"_s);
     QCOMPARE(tool({u"build"_s, source, first}).status, 0);
+    if (!edits.isEmpty()) {
+        const BankFile bank(first, BankFile::Mode::ReadWrite);
+        for (const QString &statement : edits)
+            bank.run(statement);
+    }
     const Run dump = tool({u"dump"_s, first, dumped});
     QVERIFY2(dump.status == 0, qPrintable(dump.err));
     const Run rebuilt = tool({u"build"_s, dumped, second});

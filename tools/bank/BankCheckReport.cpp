@@ -28,6 +28,10 @@ QString BankCheckReport::report(const QString &fileName) const
     lines << QStringLiteral("Right variant strictly the longest: %1; strictly the shortest: %2.")
                  .arg(share(longestRight, judged), share(shortestRight, judged));
     lines << QStringLiteral("Explanations (R3): %1 of %2.").arg(explained).arg(questions);
+    lines << QStringLiteral("Rule references (R1): %1 of %2 found in the text of the "
+                            "Regulations.")
+                 .arg(referencesFound)
+                 .arg(references);
     lines << QStringLiteral("Pictures: %1 (%2 behind the picture header).")
                  .arg(pictures)
                  .arg(headers);

@@ -23,7 +23,8 @@ struct BankCheckReport
     // longest or strictly the shortest of the three texts. Far above a third for the
     // longest, a candidate scores by picking the longest answer without knowing a rule.
     int judged = 0, longestRight = 0, shortestRight = 0;
-    int explained = 0; // questions with an explanation in R3
+    int explained = 0;                       // questions with an explanation in R3
+    int references = 0, referencesFound = 0; // named in R1; found in the Regulations' text
     int pictures = 0;
     int headers = 0;                      // pictures behind the picture header
     int sounds = 0;                       // questions with a sound in Sunet

@@ -3,9 +3,10 @@
 #include "../../data/DataError.h"
 #include "../../data/PictureValue.h"
 #include "../../data/SoundValue.h"
+#include "../../regulations/RuleReferences.h"
+#include "../../regulations/RuleTexts.h"
 #include "BankFile.h"
 #include "BankSchema.h"
-#include "RuleReferences.h"
 #include "SoundSignalText.h"
 
 #include <QMap>
@@ -67,6 +68,7 @@ private:
     void checkPicture(int number, const QVariant &value);
     bool checkSound(int number, const QVariant &value);
     void checkSignalHasSound(int number, const QString &rules, const QString &text, bool sound);
+    void checkReferences(int number, const QString &r1);
     void checkNumbers();
     void checkEditionFigures();
     void checkSheet();
@@ -145,6 +147,7 @@ void Checker::checkRow(const QSqlQuery &row)
     checkPicture(number, row.value(6));
     const bool sound = checkSound(number, row.value(10));
     checkSignalHasSound(number, row.value(8).toString(), row.value(2).toString(), sound);
+    checkReferences(number, row.value(8).toString());
     if (row.value(9).toString().trimmed().isEmpty())
         fault(number, QStringLiteral("R3 is empty; every question needs an explanation"));
     else
@@ -227,6 +230,24 @@ void Checker::checkSignalHasSound(int number, const QString &rules, const QStrin
             return;
         }
     }
+}
+
+// Every rule, annex section and paragraph R1 names must be in the text of the Regulations,
+// which the screens show beside the question.
+void Checker::checkReferences(int number, const QString &r1)
+{
+    const QList<rule_references::Reference> references = rule_references::parse(r1);
+    if (references.isEmpty()) {
+        fault(number, QStringLiteral("R1 \"%1\" names no rule or annex").arg(r1));
+        return;
+    }
+    const regulations::RuleTexts texts =
+        regulations::find(regulations::RegulationsText::shipped(), r1);
+    m_result.references += int(references.size());
+    m_result.referencesFound += int(references.size() - texts.unresolved.size());
+    for (const QString &reference : texts.unresolved)
+        fault(number, QStringLiteral("R1 names %1, which the text of the Regulations does not have")
+                          .arg(reference));
 }
 
 void Checker::checkNumbers()

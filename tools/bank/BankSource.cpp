@@ -33,6 +33,11 @@ QString withoutTrailingSpace(QString text)
     return text;
 }
 
+// A line of a value that ends with a backslash keeps what stands before it, spaces
+// included: spaces at the end of a line are otherwise dropped, and empty lines before a
+// value's first line skipped. The backslash itself is not part of the text.
+const QChar keepMark = u'\\';
+
 // Reads one file, line by line, into records.
 class Reader
 {
@@ -50,10 +55,12 @@ private:
         QHash<QString, QString> values;
         QHash<QString, int> lines; // where each field starts
         QString current;           // the field a continuation line adds to
+        bool started = false;      // `current` has a first line, even an empty kept one
     };
 
     void startRecord(int line, const QString &text);
     void readField(int line, const QString &text);
+    void addValueLine(QString text);
     void closeRecord();
     bool checkRecord(const Record &record);
     bool checkPicture(const Record &record);
@@ -81,9 +88,7 @@ void Reader::readLine(int number, const QString &raw)
             m_swallow = true;
             return;
         }
-        // A field may also start on the line below its name.
-        QString &value = m_record->values[m_record->current];
-        value += value.isEmpty() ? line.mid(2) : u'\n' + line.mid(2);
+        addValueLine(line.mid(2));
         return;
     }
     if (line.isEmpty() || line.startsWith(u'#'))
@@ -152,9 +157,26 @@ void Reader::readField(int line, const QString &text)
         m_swallow = true;
         return;
     }
-    m_record->values.insert(key, match.captured(2).trimmed());
+    m_record->values.insert(key, QString());
     m_record->lines.insert(key, line);
     m_record->current = key;
+    m_record->started = false;
+    addValueLine(match.captured(2).trimmed());
+}
+
+// Adds a line to the current field's value. A field may also start on the line below its
+// name: until it has a first line, empty lines are skipped.
+void Reader::addValueLine(QString text)
+{
+    const bool kept = text.endsWith(keepMark);
+    if (kept)
+        text.chop(1);
+    QString &value = m_record->values[m_record->current];
+    if (m_record->started)
+        value += u'\n' + text;
+    else
+        value = text;
+    m_record->started = m_record->started || kept || !text.isEmpty();
 }
 
 void Reader::closeRecord()
@@ -361,15 +383,29 @@ QList<BankQuestion> readBankFolder(const QString &folder)
 
 namespace {
 
+// One line of a value as the reader takes it back unchanged: a line that is empty, ends
+// with a space or ends with the mark itself gets the mark.
+QString keptLine(const QString &line)
+{
+    const bool mark = line.isEmpty() || line.back().isSpace() || line.endsWith(keepMark);
+    return mark ? line + keepMark : line;
+}
+
 void writeField(QString &out, const char *key, const QString &value)
 {
-    const QStringList lines = value.split(u'\n');
     out += QLatin1String(key) + u':';
-    if (!lines.first().isEmpty())
-        out += u' ' + lines.first();
-    out += u'\n';
+    if (value.isEmpty()) {
+        out += u'\n';
+        return;
+    }
+    const QStringList lines = value.split(u'\n');
+    // Spaces after the colon are not read as text: a first line that starts with spaces
+    // goes below the name, where only the two spaces of a continuation are dropped.
+    const QString &first = lines.first();
+    out += !first.isEmpty() && first.front().isSpace() ? QLatin1String("\n  ") : QLatin1String(" ");
+    out += keptLine(first) + u'\n';
     for (qsizetype i = 1; i < lines.size(); ++i)
-        out += QLatin1String("  ") + lines[i] + u'\n';
+        out += QLatin1String("  ") + keptLine(lines[i]) + u'\n';
 }
 
 } // namespace

@@ -22,7 +22,8 @@ void checkNumbersUnique(const QList<BankQuestion> &questions, QStringList *error
 // Reads every *.txt file of a folder in name order. Throws DataError listing every fault.
 QList<BankQuestion> readBankFolder(const QString &folder);
 
-// The source text of questions, as the reader reads it back.
+// The source text of questions, which the reader reads back to the same questions
+// whatever their texts hold (spaces at a line's ends, empty lines, CR).
 QByteArray formatBankFile(const QList<BankQuestion> &questions, const QString &comment = {});
 
 } // namespace bank_source

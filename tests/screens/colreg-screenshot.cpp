@@ -1,0 +1,59 @@
+// Takes the pictures of docs/: the learning browser after "Verificare" on a question, with
+// its explanation or the rule's text, as the screen shows it. Run it on a display of the
+// size wanted, with a window manager that maximises (Xvfb and openbox):
+//   colreg-screenshot ro|en BANK NUMBER OUT.png [rule]
+#include "app/Alege.h"
+#include "app/Edition.h"
+#include "app/Main.h"
+#include "app/Trainer.h"
+#include "learning/Inv_Colreg.h"
+#include "ui/ExplanationPanel.h"
+#include "ui/Screens.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() < 4) {
+        std::fprintf(stderr, "usage: colreg-screenshot ro|en BANK NUMBER OUT.png [rule]\n");
+        return 2;
+    }
+    const Edition &edition = args[0] == u"ro" ? edition_ro : edition_en;
+    QTemporaryDir folder; // a copy of the bank: the browser may write its own
+    const QString bank = folder.filePath(edition.programName + u".mdb"_s);
+    if (!QFile::copy(args[1], bank)) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    QFile::setPermissions(bank, QFile::ReadOwner | QFile::WriteOwner);
+    QApplication::setQuitOnLastWindowClosed(false);
+    screens::installFontSubstitutes();
+    Trainer trainer(edition, folder.path() + u'/');
+    screens::show(trainer.frmMain);
+    trainer.frmMain->bitbtnOK->click();
+    trainer.frmAlege->findChild<QAction *>(u"Invatare1"_s)->trigger();
+    trainer.frmMain->tblIntrebari.locate(u"Nr_Intreb"_s, args[2].toInt());
+    TfrmInv_Colreg *browser = trainer.frmInv_Colreg;
+    QTimer::singleShot(1500, browser, [&] {
+        browser->bitbtnVerific->click();
+        if (args.value(4) == u"rule")
+            browser->pnlExplicatie->ruleTextButton()->click();
+    });
+    QTimer::singleShot(3000, browser, [&] {
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        app.exit(shot.save(args[3]) ? 0 : 1);
+    });
+    return app.exec();
+}
