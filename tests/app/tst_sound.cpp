@@ -17,6 +17,7 @@
 #include "ui/SoundOutput.h"
 #include "ui/SoundPlayer.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
@@ -148,6 +149,10 @@ void TestSound::browserShowsTheButtonForAQuestionWithASound()
     SoundButton *button = browser->btnSemnal;
     QCOMPARE(button->text(), u"Ascultă semnalul"_s);
     QCOMPARE(button->accessibleName(), u"Ascultă semnalul"_s);
+    // A screen reader says its caption, and whether it is down (playing).
+    const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+    QCOMPARE(face->text(QAccessible::Name), u"Ascultă semnalul"_s);
+    QVERIFY(face->state().checkable);
     // Directly below the picture, as wide as it.
     const QRect picture = browser->DBImage1->geometry();
     QCOMPARE(button->x(), picture.x());
