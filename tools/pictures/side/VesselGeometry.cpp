@@ -107,8 +107,9 @@ void VesselGeometry::setTow(PD::Tow tow)
 // Where Annex I puts her masthead lights and sidelights along her. Two masthead lights
 // stand at least half her length apart, the forward one within a quarter of her length
 // from the stem (§3(a)). A power-driven vessel of 20 m or more (medium and large) carries
-// her sidelights not forward of the forward masthead light (§3(b)): where her bridge
-// stands forward of her fore mast (a tug, an air-cushion vessel), just abaft the mast.
+// her sidelights not forward of her forward masthead light (§3(b)): where her bridge
+// stands forward of that light (a tug, an air-cushion vessel, a trawler whose masthead
+// light stands on her after mast), just abaft it.
 void VesselGeometry::keepAnnexSpacing(const PD &d)
 {
     const bool forwardMasthead =
@@ -117,9 +118,15 @@ void VesselGeometry::keepAnnexSpacing(const PD &d)
         foreMastX = std::max(foreMastX, 0.5);
         aftMastX = std::min(aftMastX, foreMastX - 1.0);
     }
+    // Fishing and pilot vessels show their masthead light abaft their all-round pair.
+    const bool topPair =
+        d.has(PD::Light::Trawling) || d.has(PD::Light::Fishing) || d.has(PD::Light::Pilot);
+    const bool mastheadAft = topPair && d.has(PD::Light::Masthead) &&
+                             !d.has(PD::Light::Masthead2) && !d.has(PD::Light::Masthead3) &&
+                             !d.has(PD::Light::MastheadAft);
     const bool powerDriven = d.vessel != PD::Vessel::Sail || forwardMasthead;
     if (hasMast && powerDriven && d.length != PD::Length::Small)
-        sidelightX = std::min(sidelightX, foreMastX - 0.05);
+        sidelightX = std::min(sidelightX, (mastheadAft ? aftMastX : foreMastX) - 0.05);
 }
 
 // From a bearing between the four aspects the barge lies where it lies seen abeam, and
