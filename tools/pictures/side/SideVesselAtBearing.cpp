@@ -21,7 +21,7 @@ struct Station
     double deckX, deckBreadth, sheer, bottomX, bottomBreadth;
 };
 constexpr Station stations[] = {
-    {-1.00, 0.80, 0.000, -0.97, 0.55}, {-0.60, 1.00, 0.043, -0.60, 0.80},
+    {-1.00, 0.95, 0.000, -0.97, 0.75}, {-0.60, 1.00, 0.043, -0.60, 0.80},
     {0.00, 1.00, 0.107, 0.00, 0.80},   {0.40, 0.96, 0.150, 0.40, 0.72},
     {0.70, 0.74, 0.575, 0.66, 0.42},   {0.90, 0.40, 0.858, 0.80, 0.14},
     {1.00, 0.00, 1.000, 0.88, 0.00}};
@@ -75,15 +75,15 @@ void SideVessel::drawHouseAtBearing()
     };
     m_canvas.polygon(sideFace(aft, fore, base, top, side), m_c.house, m_c.houseLine);
     m_canvas.polygon(endFace(houseHalf, base, top), m_c.house, m_c.houseLine);
+    const double wing = f + h * 0.75;
+    m_canvas.polygon(
+        projected_solid::box(m_g, fore - 0.06, fore, -wingHalf, wingHalf, wing - 2, wing + 2),
+        m_c.house, m_c.houseLine);
     if (!m_c.night) {
         const double z0 = top - h * 0.3, z1 = top - h * 0.15;
         m_canvas.polygon(sideFace(aft + 0.03, fore - 0.03, z0, z1, side), m_c.windows, m_c.windows);
         m_canvas.polygon(endFace(houseHalf - 0.1, z0, z1), m_c.windows, m_c.windows);
     }
-    const double wing = f + h * 0.75;
-    m_canvas.polygon(
-        projected_solid::box(m_g, fore - 0.06, fore, -wingHalf, wingHalf, wing - 2, wing + 2),
-        m_c.house, m_c.houseLine);
 }
 
 // The funnel stands on the after part of the superstructure, raked aft.
