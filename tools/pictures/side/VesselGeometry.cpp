@@ -118,7 +118,8 @@ void VesselGeometry::keepAnnexSpacing(const PD &d)
         foreMastX = std::max(foreMastX, 0.5);
         aftMastX = std::min(aftMastX, foreMastX - 1.0);
     }
-    // Fishing and pilot vessels show their masthead light abaft their all-round pair.
+    // A vessel fishing shows her masthead light abaft her all-round pair, on her after mast
+    // (Rule 26(b)(ii)); so does the layout for a pilot vessel given one.
     const bool topPair =
         d.has(PD::Light::Trawling) || d.has(PD::Light::Fishing) || d.has(PD::Light::Pilot);
     const bool mastheadAft = topPair && d.has(PD::Light::Masthead) &&

@@ -42,7 +42,7 @@ public:
     // the viewer's right.
     double facing() const;
     // How far to the viewer's right a step of one towards her bow (x) or her starboard
-    // side (y) moves in the picture, in pixels; and how far towards him.
+    // side (y) moves in the picture, in pixels.
     double rightPerX() const { return halfLength * m_sin; }
     double rightPerY() const { return -halfBeam * m_cos; }
     // The cosine of the bearing: 1 seen right ahead, 0 abeam, -1 right astern.
