@@ -149,8 +149,8 @@ void TestPictureBearings::powerDrivenByNight()
     QCOMPARE(greens.size(), green ? 1 : 0);
     QCOMPARE(reds.size(), red ? 1 : 0);
     QCOMPARE(whites.size(), (mastheads ? 2 : 0) + (stern ? 1 : 0));
-    if (!stern)
-        QCOMPARE(tintedPixels(image) > 0, true); // a sidelight's glow at least
+    if (!green && !red) // not even the glow of a sidelight
+        QCOMPARE(tintedPixels(image), 0);
     const double towardsBow = bow == Bow::Right ? 1 : bow == Bow::Left ? -1 : 0;
     if (mastheads) {
         // The after light higher; the forward one lower, out towards her bow.
