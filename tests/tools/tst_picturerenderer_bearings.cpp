@@ -292,7 +292,7 @@ void TestPictureBearings::sideSignals()
                                           blobs(image, PictureRenderer::green) +
                                           blobs(image, PictureRenderer::white)
                                     : blobs(image, PictureRenderer::black);
-    const Blob &top = night ? blobs(image, PictureRenderer::white).last() : marks.first();
+    const Blob top = night ? blobs(image, PictureRenderer::white).last() : marks.first();
     const double mast = top.centre().x();
     const QList<Blob> inColumn = column(marks, mast);
     QCOMPARE(inColumn.size(), night && description.contains(u"masthead"_s) ? 4 : 3);
