@@ -83,10 +83,10 @@ int check(QStringList args)
             return failUsage(QStringLiteral("Unknown edition \"%1\".").arg(args[option + 1]));
         args.remove(option, 2);
     }
-    QString source;
+    std::optional<QString> source;
     const qsizetype sourceOption = args.indexOf(QStringLiteral("--source"));
     if (sourceOption >= 0) {
-        if (sourceOption + 1 >= args.size())
+        if (sourceOption + 1 >= args.size() || args[sourceOption + 1].isEmpty())
             return failUsage(QStringLiteral("--source needs the bank's source folder."));
         source = args[sourceOption + 1];
         args.remove(sourceOption, 2);
@@ -96,8 +96,8 @@ int check(QStringList args)
     // An edition's bank is the one learners get: it is judged as teaching, too.
     BankCheckReport result = bank_checker::check(
         args[0], range, range ? bank_checker::Scope::Teaching : bank_checker::Scope::ProgramNeeds);
-    if (!source.isEmpty())
-        bank_checker::countBearings(source, result);
+    if (source)
+        bank_checker::countBearings(*source, result);
     out() << result.report(QFileInfo(args[0]).fileName());
     return result.passed() ? 0 : 1;
 }
