@@ -26,13 +26,15 @@ const char usage[] =
     "  colreg-bank build SOURCE_DIR OUT.mdb\n"
     "      Reads the *.txt bank sources of SOURCE_DIR and writes the bank file OUT.mdb,\n"
     "      drawing the described pictures. OUT.mdb appears only when it is complete.\n"
-    "  colreg-bank check FILE.mdb [--edition ro|en]\n"
+    "  colreg-bank check FILE.mdb [--edition ro|en] [--source SOURCE_DIR]\n"
     "      Reports every fault of the bank file; exit status 1 when there is one.\n"
     "      With --edition the edition's draw range is checked (ro 0-200, en 0-273),\n"
     "      without it the numbers from 0 to the highest one found. Prints how often the\n"
     "      right variant is the longest and the shortest; with --edition a fault when\n"
     "      above 36 % or below 25 %, and for each rule or annex no question in the\n"
     "      draw range asks. A question without an explanation (R3) is a fault.\n"
+    "      With --source it also reads the bank's sources and prints how many side\n"
+    "      views are drawn from a bearing in degrees.\n"
     "  colreg-bank dump FILE.mdb OUT_DIR\n"
     "      Writes the bank back as OUT_DIR/bank.txt and OUT_DIR/pictures/NNN.bmp.\n"
     "  colreg-bank draw OUT.png 'DESCRIPTION' ['DESCRIPTION' ...]\n"
@@ -86,11 +88,21 @@ int check(QStringList args)
             return failUsage(QStringLiteral("Unknown edition \"%1\".").arg(args[option + 1]));
         args.remove(option, 2);
     }
+    std::optional<QString> source;
+    const qsizetype sourceOption = args.indexOf(QStringLiteral("--source"));
+    if (sourceOption >= 0) {
+        if (sourceOption + 1 >= args.size() || args[sourceOption + 1].isEmpty())
+            return failUsage(QStringLiteral("--source needs the bank's source folder."));
+        source = args[sourceOption + 1];
+        args.remove(sourceOption, 2);
+    }
     if (args.size() != 1)
         return failUsage(QStringLiteral("check takes one bank file."));
     // An edition's bank is the one learners get: it is judged as teaching, too.
-    const BankCheckReport result = bank_checker::check(
+    BankCheckReport result = bank_checker::check(
         args[0], range, range ? bank_checker::Scope::Teaching : bank_checker::Scope::ProgramNeeds);
+    if (source)
+        bank_checker::countBearings(*source, result);
     out() << result.report(QFileInfo(args[0]).fileName());
     return result.passed() ? 0 : 1;
 }

@@ -121,6 +121,7 @@ private slots:
     void accessFileNamed_data();
     void accessFileNamed();
     void lengthShares();
+    void bearingsCounted();
     void editionFigures_data();
     void editionFigures();
     void ruleReferences_data();
@@ -344,6 +345,30 @@ void TestBankTool::lengthShares()
                                   u"the shortest: 0 (0.0 %).\n"_s),
              qPrintable(checked.out));
     QVERIFY2(checked.out.contains(u"Explanations (R3): 7 of 7.\n"_s), qPrintable(checked.out));
+}
+
+// With the bank's source, the check counts the side views drawn from a bearing in degrees;
+// a source it cannot read is a fault of the check, not a bank without such views.
+void TestBankTool::bearingsCounted()
+{
+    Run checked = tool({u"check"_s, m_small, u"--source"_s, fixture(u"small-bank"_s)});
+    QCOMPARE(checked.status, 0);
+    QVERIFY2(checked.out.contains(u"Side views from a bearing in degrees (source): 0 of 1.\n"_s),
+             qPrintable(checked.out));
+
+    const QString source = path(u"bearing-source"_s);
+    QVERIFY(QDir().mkpath(source));
+    QByteArray text = readAll(fixture(u"small-bank/small.txt"_s));
+    QVERIFY(text.contains("aspect=ahead"));
+    writeAll(source + u"/small.txt"_s, text.replace("aspect=ahead", "aspect=045"));
+    checked = tool({u"check"_s, m_small, u"--edition"_s, u"en"_s, u"--source"_s, source});
+    QVERIFY2(checked.out.contains(u"Side views from a bearing in degrees (source): 1 of 1.\n"_s),
+             qPrintable(checked.out));
+
+    checked = tool({u"check"_s, m_small, u"--source"_s, path(u"no-such-folder"_s)});
+    QCOMPARE(checked.status, 1);
+    QVERIFY2(checked.err.contains(u"does not exist"_s), qPrintable(checked.err));
+    QCOMPARE(tool({u"check"_s, m_small, u"--source"_s}).status, 2);
 }
 
 void TestBankTool::editionFigures_data()

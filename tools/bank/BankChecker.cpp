@@ -5,8 +5,10 @@
 #include "../../data/SoundValue.h"
 #include "../../regulations/RuleReferences.h"
 #include "../../regulations/RuleTexts.h"
+#include "../pictures/PictureDescription.h"
 #include "BankFile.h"
 #include "BankSchema.h"
+#include "BankSource.h"
 #include "SoundSignalText.h"
 
 #include <QMap>
@@ -352,6 +354,23 @@ std::optional<Range> editionRange(const QString &edition)
     if (edition == u"en")
         return Range{0, 273, QStringLiteral("the draw range of the en edition")};
     return std::nullopt;
+}
+
+void countBearings(const QString &sourceFolder, BankCheckReport &report)
+{
+    int side = 0, inDegrees = 0;
+    for (const BankQuestion &q : bank_source::readBankFolder(sourceFolder)) {
+        if (q.picture.isEmpty())
+            continue;
+        // The reader has checked every description: none throws here.
+        const PictureDescription d = PictureDescription::parse(q.picture);
+        if (d.view == PictureDescription::View::Side) {
+            ++side;
+            inDegrees += d.bearingInDegrees;
+        }
+    }
+    report.sideViews = side;
+    report.bearingViews = inDegrees;
 }
 
 BankCheckReport check(const QString &path, const std::optional<Range> &range, Scope scope)

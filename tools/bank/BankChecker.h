@@ -35,4 +35,8 @@ enum class Scope { ProgramNeeds, Teaching };
 BankCheckReport check(const QString &path, const std::optional<Range> &range,
                       Scope scope = Scope::ProgramNeeds);
 
+// Counts the side views of a bank's source folder that are drawn from a bearing in
+// degrees (aspect=045), into `report`. Throws DataError when the source cannot be read.
+void countBearings(const QString &sourceFolder, BankCheckReport &report);
+
 } // namespace bank_checker
