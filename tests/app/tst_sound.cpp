@@ -132,6 +132,7 @@ private slots:
     void pressWithoutASoundDeviceSaysSoOnce();
     void pressWithoutTheModuleSaysSoOnce();
     void testScreenPlaysTheBankQuestionOfTheRow();
+    void bankMadeBeforeSoundsShowsNoButton();
 };
 
 void TestSound::browserShowsTheButtonForAQuestionWithASound_data()
@@ -281,6 +282,29 @@ void TestSound::testScreenPlaysTheBankQuestionOfTheRow()
     screen->bitbtnUrmat->click();
     QVERIFY(!button->isPlaying() && !button->isChecked());
     QCOMPARE(played.plays, 1);
+}
+
+// A user's bank copied before the banks had sounds has no Sunet column: no button, no error.
+void TestSound::bankMadeBeforeSoundsShowsNoButton()
+{
+    Session session(edition_ro, [](const QString &path) {
+        drawBankWithSounds(201)(path);
+        fixtures::exec(path, u"ALTER TABLE Intrebari DROP COLUMN Sunet"_s);
+    });
+    TfrmInv_Colreg *browser = openBrowser(session);
+    for (int row = 0; row < 4; ++row) {
+        QVERIFY(browser->btnSemnal->isHidden());
+        browser->BitbtnInainte->click();
+    }
+    browser->Inapoi->click();
+    TfrmColreg_Proc *screen = openTest(session);
+    screen->btnStart->click();
+    Table &sheet = session.trainer->frmMain->tblTest;
+    for (int row = 0; row < 30; ++row) {
+        QVERIFY(screen->btnSemnal->isHidden());
+        sheet.next();
+    }
+    QCOMPARE(session.recorder.messages.size(), 1); // the greeting of Start, nothing else
 }
 
 QTEST_MAIN(TestSound)
