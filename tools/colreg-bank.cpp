@@ -1,4 +1,5 @@
-// colreg-bank: builds, checks and dumps the question bank files of the trainer.
+// colreg-bank: builds, checks and dumps the question bank files of the trainer; draws
+// its pictures and synthesises its sounds for their authors.
 
 #include "../data/DataError.h"
 #include "../data/PictureValue.h"
@@ -8,6 +9,8 @@
 #include "bank/BankSource.h"
 #include "pictures/PictureDescription.h"
 #include "pictures/PictureRenderer.h"
+#include "sounds/SoundDescription.h"
+#include "sounds/SoundSynthesiser.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -36,7 +39,9 @@ const char usage[] =
     "      Writes the bank back as OUT_DIR/bank.txt and OUT_DIR/pictures/NNN.bmp.\n"
     "  colreg-bank draw OUT.png 'DESCRIPTION' ['DESCRIPTION' ...]\n"
     "      Draws one picture description into OUT.png (or a BMP when OUT ends in .bmp,\n"
-    "      the bytes a bank would store); with several, a contact sheet of them.\n";
+    "      the bytes a bank would store); with several, a contact sheet of them.\n"
+    "  colreg-bank sound OUT.wav 'DESCRIPTION'\n"
+    "      Synthesises one sound description into OUT.wav, the bytes a bank would store.\n";
 
 constexpr int usageError = 2;
 
@@ -111,6 +116,13 @@ int dump(const QStringList &args)
     return 0;
 }
 
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw DataError(QStringLiteral("could not write %1: %2").arg(path, file.errorString()));
+}
+
 // Several pictures side by side in rows, a few pixels apart.
 QImage contactSheet(const QList<QImage> &pictures)
 {
@@ -157,10 +169,23 @@ int draw(const QStringList &args)
         if (!image.save(&buffer, bmp ? "BMP" : "PNG"))
             throw DataError(QStringLiteral("could not encode the picture for %1").arg(path));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw DataError(QStringLiteral("could not write %1: %2").arg(path, file.errorString()));
+    writeFile(path, bytes);
     out() << QStringLiteral("Wrote %1: %2 picture(s).\n").arg(path).arg(descriptions.size());
+    return 0;
+}
+
+int sound(const QStringList &args)
+{
+    if (args.size() != 2)
+        return failUsage(QStringLiteral("sound takes an output file and one sound."));
+    SoundDescription description;
+    try {
+        description = SoundDescription::parse(args[1]);
+    } catch (const SoundError &e) {
+        throw DataError(QStringLiteral("sound: %1").arg(e.text()));
+    }
+    writeFile(args[0], sound_synthesiser::wav(description));
+    out() << QStringLiteral("Wrote %1: %2 s.\n").arg(args[0]).arg(description.length, 0, 'f', 1);
     return 0;
 }
 
@@ -186,6 +211,8 @@ int main(int argc, char *argv[])
             return dump(args);
         if (command == u"draw")
             return draw(args);
+        if (command == u"sound")
+            return sound(args);
         return failUsage(QStringLiteral("Unknown command \"%1\".").arg(command));
     } catch (const DataError &e) {
         err() << "colreg-bank " << command << ": " << e.text() << '\n';

@@ -44,6 +44,7 @@ QString BankCheckReport::report(const QString &fileName) const
     lines << QStringLiteral("Pictures: %1 (%2 behind the picture header).")
                  .arg(pictures)
                  .arg(headers);
+    lines << QStringLiteral("Sounds: %1.").arg(sounds);
     addBearingFigures(*this, lines);
     lines << (violations.isEmpty() ? QStringLiteral("No violations.")
                                    : QStringLiteral("%1 violation(s).").arg(violations.size()));

@@ -7,11 +7,12 @@
 #include <optional>
 
 // Checks a bank file against what the program needs of it: the four tables, every
-// number of the draw range once, right letters, pictures the picture box can show, and
-// an empty test sheet with its columns in their places; and against what a learner needs
-// of it: an explanation for every question and, for an edition's bank, every rule and
-// annex inside the draw range and no hint in the variants' lengths. The file is opened
-// read-only.
+// number of the draw range once, right letters, pictures the picture box can show, sounds
+// that are PCM WAV files, and an empty test sheet with its columns in their places; and
+// against what a learner needs of it: an explanation for every question and, for an
+// edition's bank, every rule and annex inside the draw range, no hint in the variants'
+// lengths, and a sound for every question on Rules 32 to 35 whose text names a signal.
+// The file is opened read-only.
 namespace bank_checker {
 
 struct Range
