@@ -9,6 +9,7 @@
 #include "../ui/Handler.h"
 #include "../ui/Resources.h"
 #include "../ui/Screens.h"
+#include "ProgressPanel.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -55,6 +57,7 @@ QLabel *textPanel(const QString &name, const QString &text = {})
 }
 
 constexpr int explanationHeight = 110; // five lines of the explanation, then it scrolls
+const QSize pictureRoom(190, 480);     // the bank's 174 x 464 pictures, unscaled, with a margin
 
 QWidget *panel(const QString &name)
 {
@@ -62,6 +65,18 @@ QWidget *panel(const QString &name)
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     return frame;
 }
+
+// The panels' rows close together, so that the screen fits a laptop's at twice the size.
+template <typename Layout> Layout *compact(Layout *layout)
+{
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
+    return layout;
+}
+
+// Two lines of a memo at least; beyond that the question area takes what room is left,
+// whatever the memos would like.
+constexpr int memoLines = 2;
 
 QPushButton *button(const QString &name, const QString &text, const QIcon &icon = {})
 {
@@ -102,12 +117,22 @@ void TfrmColreg_Proc::makeControls()
 
     pnlExplicatie = named(new ExplanationPanel, u"pnlExplicatie"_s);
     pnlExplicatie->setMinimumHeight(explanationHeight);
+    pnlProgres = named(new ProgressPanel(m_frmMain.record), u"pnlProgres"_s);
+    pnlProgres->setVisible(m_frmMain.record.kept());
 
-    auto *page = new QVBoxLayout(this);
-    page->addLayout(top);
-    page->addWidget(makeQuestionArea(), 1);
-    page->addWidget(pnlExplicatie);
-    page->addWidget(makeBottomRow());
+    // The picture has a column of its own, from the top of the window down: it is as tall
+    // as a laptop's screen allows beside everything else, which stands to its left.
+    auto *left = new QVBoxLayout;
+    left->setSpacing(4);
+    left->addLayout(top);
+    left->addWidget(makeQuestionArea(), 1);
+    left->addWidget(pnlExplicatie);
+    left->addWidget(pnlProgres);
+    left->addWidget(makeBottomRow());
+    auto *page = new QHBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->addLayout(left, 1);
+    page->addWidget(makePictureColumn());
 }
 
 QWidget *TfrmColreg_Proc::makeClockPanel()
@@ -120,7 +145,7 @@ QWidget *TfrmColreg_Proc::makeClockPanel()
     PanTime1 = textPanel(u"PanTime1"_s, m_edition.minutesPanelAtStart);
     Label2 = label(u"Label2"_s, m_edition.questionsLeftLabel);
     edtNrInt = outputBox(u"edtNrInt"_s);
-    auto *grid = new QGridLayout(Panel1);
+    auto *grid = compact(new QGridLayout(Panel1));
     grid->addWidget(btnStart, 0, 0, 1, 2);
     grid->addWidget(Label1, 1, 0);
     grid->addWidget(PanTime, 1, 1);
@@ -146,7 +171,7 @@ QWidget *TfrmColreg_Proc::makeScorePanel()
     Label14 = label(u"Label14"_s, u"răspunsuri corecte din"_s);
     edtRcRi = outputBox(u"edtRcRi"_s);
     Label15 = label(u"Label15"_s, u"date"_s);
-    auto *grid = new QGridLayout(Panel2);
+    auto *grid = compact(new QGridLayout(Panel2));
     grid->addWidget(Label5, 0, 0);
     grid->addWidget(edtRi, 0, 1);
     grid->addWidget(Label4, 1, 0);
@@ -175,12 +200,15 @@ QWidget *TfrmColreg_Proc::makeQuestionArea()
     dbMVarRaspB = named(new DBMemo, u"dbMVarRaspB"_s);
     Label12 = label(u"Label12"_s, u"c)"_s);
     dbMVarRaspC = named(new DBMemo, u"dbMVarRaspC"_s);
-    DBImage1 = named(new DBImage, u"DBImage1"_s);
-    DBImage1->setMinimumSize(190, 480);
-    for (DBMemo *memo : {dbMIntreb, DBMemo1, dbMVarRaspB, dbMVarRaspC})
+    for (DBMemo *memo : {dbMIntreb, DBMemo1, dbMVarRaspB, dbMVarRaspC}) {
         memo->setFont(screens::timesNewRoman(21));
+        memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        memo->setMinimumHeight(memoLines * memo->fontMetrics().lineSpacing() +
+                               2 * (memo->frameWidth() + int(memo->document()->documentMargin())));
+    }
 
     auto *grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 4, 0, 4);
     grid->addWidget(Label8, 0, 0);
     grid->addWidget(dbMIntreb, 1, 0, 3, 1);
     grid->addWidget(Label9, 0, 2);
@@ -190,10 +218,23 @@ QWidget *TfrmColreg_Proc::makeQuestionArea()
     grid->addWidget(dbMVarRaspB, 2, 2);
     grid->addWidget(Label12, 3, 1, Qt::AlignTop);
     grid->addWidget(dbMVarRaspC, 3, 2);
-    grid->addWidget(DBImage1, 0, 3, 4, 1);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(2, 3);
+    for (int row = 1; row <= 3; ++row)
+        grid->setRowStretch(row, 1); // the memos take the room, not their headings
     return area;
+}
+
+QWidget *TfrmColreg_Proc::makePictureColumn()
+{
+    auto *column = new QWidget;
+    DBImage1 = named(new DBImage, u"DBImage1"_s);
+    DBImage1->setMinimumSize(pictureRoom);
+    auto *lines = new QVBoxLayout(column);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->addWidget(DBImage1);
+    lines->addStretch();
+    return column;
 }
 
 QWidget *TfrmColreg_Proc::makeAnswerPanel()

@@ -7,6 +7,7 @@
 class DBImage;
 class DBMemo;
 class ExplanationPanel;
+class ProgressPanel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,11 +55,15 @@ public:
     // In the review, the rule, topic and explanation of the row whose letters are shown;
     // hidden while a question is open for an answer.
     ExplanationPanel *pnlExplicatie;
+    // The learner's last tests and the rules he misses most: before "Start" and after
+    // "Nota", when the bank keeps the record of answers.
+    ProgressPanel *pnlProgres;
 
 private:
     void makeControls();
     QWidget *makeClockPanel();
     QWidget *makeQuestionArea();
+    QWidget *makePictureColumn();
     QWidget *makeAnswerPanel();
     QWidget *makeScorePanel();
     QWidget *makeBottomRow();
@@ -70,6 +75,7 @@ private:
     void copyOneQuestion(int k);
     bool takeChoice(QRadioButton *button);
     void showScore(bool right);
+    void showProgress();
     void emptyReviewedRow();
     void showReviewedRow();
     void showClockTime();

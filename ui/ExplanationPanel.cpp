@@ -60,8 +60,11 @@ ExplanationPanel::ExplanationPanel(QWidget *parent)
     auto *lines = new QVBoxLayout(content);
     m_ruleLine = textLabel(content, screens::timesNewRoman(pixelSize, true));
     m_body = textLabel(content, screens::timesNewRoman(pixelSize));
+    m_history = textLabel(content, screens::timesNewRoman(pixelSize));
+    m_history->hide();
     lines->addWidget(m_ruleLine);
     lines->addWidget(m_body);
+    lines->addWidget(m_history);
     lines->addStretch();
     scroll->setWidget(content);
     auto *layout = new QVBoxLayout(this);
@@ -97,8 +100,15 @@ void ExplanationPanel::conceal()
     m_revealed = false;
     m_ruleLine->clear();
     m_body->clear();
+    setHistory({});
     setAccessibleName(accessibleBaseName);
     hide();
+}
+
+void ExplanationPanel::setHistory(const QString &text)
+{
+    m_history->setText(text);
+    m_history->setVisible(!text.isEmpty());
 }
 
 QString ExplanationPanel::ruleLine() const

@@ -25,6 +25,10 @@ public:
     void conceal();
     bool revealed() const { return m_revealed; }
 
+    // One line of plain text below the explanation while the panel is revealed (the
+    // learner's history of the question); empty text hides it; conceal() clears it.
+    void setHistory(const QString &text);
+
     // What the panel shows now, for the tests: the rule line and the explanation.
     QString ruleLine() const;
     QString explanation() const;
@@ -35,6 +39,6 @@ private:
     void showRow();
 
     BoundField m_rule, m_topic, m_explanation;
-    QLabel *m_ruleLine, *m_body;
+    QLabel *m_ruleLine, *m_body, *m_history;
     bool m_revealed = false;
 };
