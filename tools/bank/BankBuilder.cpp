@@ -66,7 +66,17 @@ void insertAll(BankFile &bank, const QList<BankQuestion> &questions)
     }
 }
 
-void writeInto(const QString &path, const QList<BankQuestion> &questions)
+void insertEarlier(BankFile &bank, const QList<std::pair<qint64, QString>> &earlier)
+{
+    const QString insert =
+        QStringLiteral("INSERT OR IGNORE INTO Amprente (Nr_Intreb, Amprenta) VALUES (?, ?)");
+    for (const auto &[number, print] : earlier)
+        bank.run(insert, {number, print},
+                 QStringLiteral("storing the fingerprints of earlier banks"));
+}
+
+void writeInto(const QString &path, const QList<BankQuestion> &questions,
+               const QList<std::pair<qint64, QString>> &earlier)
 {
     BankFile bank(path, BankFile::Mode::Create);
     QSqlDatabase db = bank.database();
@@ -75,6 +85,7 @@ void writeInto(const QString &path, const QList<BankQuestion> &questions)
     try {
         bank_schema::create(db);
         insertAll(bank, questions);
+        insertEarlier(bank, earlier);
     } catch (...) {
         db.rollback();
         throw;
@@ -97,7 +108,8 @@ QByteArray pictureValue(const BankQuestion &q)
     return q.header ? picture_value::withHeader(bitmap) : bitmap;
 }
 
-void build(const QList<BankQuestion> &questions, const QString &path)
+void build(const QList<BankQuestion> &questions, const QString &path,
+           const QList<std::pair<qint64, QString>> &earlier)
 {
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath()))
@@ -107,7 +119,7 @@ void build(const QList<BankQuestion> &questions, const QString &path)
         throw DataError(QStringLiteral("No temporary file can be made beside %1: %2")
                             .arg(path, temporary.errorString()));
     temporary.close();
-    writeInto(temporary.fileName(), questions);
+    writeInto(temporary.fileName(), questions, earlier);
     // A temporary file is private to its owner; a bank is an ordinary file.
     QFile::setPermissions(temporary.fileName(), QFile::ReadOwner | QFile::WriteOwner |
                                                     QFile::ReadGroup | QFile::ReadOther);
