@@ -28,6 +28,13 @@ struct BankCheckReport
     int headers = 0;                      // pictures behind the picture header
     int firstNumber = 0, lastNumber = -1; // the range whose numbers were checked
     QString rangeNote;                    // how that range was chosen
+    // Whether the bank keeps the learner's record of answers, and how many it holds.
+    bool recordKept = false;
+    int recordedAnswers = 0;
+    QString recordMissing; // the record's columns Rezultate lacks
+    // The fingerprints of earlier banks' questions the bank carries, and how many of its
+    // own questions are as one of them.
+    int earlierPrints = 0, asEarlier = 0;
 
     bool passed() const { return violations.isEmpty(); }
     // The violations, one a line, then the summary.
