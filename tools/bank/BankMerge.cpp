@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
@@ -117,11 +118,15 @@ QString fingerprintOf(const Row &row, const QList<Column> &columns)
 // learner changes, numbered by distinct whole numbers. Anything else is refused.
 void requireSoundCopy(const BankFile &copy)
 {
-    QSqlQuery check =
-        copy.run(QStringLiteral("PRAGMA integrity_check"), {}, QStringLiteral("checking the bank"));
     QStringList verdict;
-    while (check.next())
-        verdict << check.value(0).toString();
+    try {
+        QSqlQuery check = copy.run(QStringLiteral("PRAGMA integrity_check"), {},
+                                   QStringLiteral("checking the bank"));
+        while (check.next())
+            verdict << check.value(0).toString();
+    } catch (const DataError &e) {
+        verdict = {e.text()};
+    }
     if (verdict != QStringList{QStringLiteral("ok")})
         throw DataError(
             QStringLiteral("%1 is damaged (%2); it was not merged and is left as it is.")
@@ -439,7 +444,13 @@ Report merge(const QString &copyPath, const QString &shippedPath)
     }
     // Opened for writing, so that a change a killed program left half-done is rolled back
     // as the program itself would; held locked, so that nothing writes it meanwhile.
-    BankFile copy(copyPath, BankFile::Mode::ReadWrite);
+    std::optional<BankFile> opened;
+    try {
+        opened.emplace(copyPath, BankFile::Mode::ReadWrite);
+    } catch (const DataError &e) {
+        throw DataError(e.text() + QStringLiteral("; it was not merged and is left as it is."));
+    }
+    BankFile &copy = *opened;
     requireSoundCopy(copy);
     copy.run(QStringLiteral("BEGIN IMMEDIATE"), {}, QStringLiteral("locking the bank"));
 
