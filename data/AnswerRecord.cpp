@@ -32,7 +32,7 @@ bool AnswerRecord::kept() const
 
 QString AnswerRecord::timeText(const QDateTime &time)
 {
-    return time.toLocalTime().toString(Qt::ISODate);
+    return time.toLocalTime().toString(Qt::ISODateWithMs);
 }
 
 void AnswerRecord::startTest(const QDateTime &pressed)

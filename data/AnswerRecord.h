@@ -65,7 +65,8 @@ public:
     // How often the question with this number was answered, and how often right.
     History history(const QVariant &number) const;
 
-    // The date-time text stored in Test and Ora.
+    // The date-time text stored in Test and Ora: ISO 8601, local time, to the millisecond
+    // (so that two tests started within one second are two tests), 2026-12-16T14:03:05.120.
     static QString timeText(const QDateTime &time);
 
 private:

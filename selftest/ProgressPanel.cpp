@@ -2,6 +2,7 @@
 
 #include "../app/RecordSummary.h"
 #include "../data/AnswerRecord.h"
+#include "../ui/Handler.h"
 #include "TestState.h"
 
 #include <QGridLayout>
@@ -86,11 +87,13 @@ QSize ProgressPanel::sizeHint() const
     return m_content->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
 }
 
+// Shown with its screen or by a handler: read anew. An error reading the record is shown
+// in the error box, as one leaving a handler is.
 void ProgressPanel::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
     if (!event->spontaneous())
-        refresh();
+        handler::run([this] { refresh(); });
 }
 
 void ProgressPanel::refresh()

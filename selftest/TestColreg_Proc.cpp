@@ -118,7 +118,6 @@ void TfrmColreg_Proc::makeControls()
     pnlExplicatie = named(new ExplanationPanel, u"pnlExplicatie"_s);
     pnlExplicatie->setMinimumHeight(explanationHeight);
     pnlProgres = named(new ProgressPanel(m_frmMain.record), u"pnlProgres"_s);
-    pnlProgres->setVisible(m_frmMain.record.kept());
 
     // The picture has a column of its own, from the top of the window down: it is as tall
     // as a laptop's screen allows beside everything else, which stands to its left.
@@ -133,6 +132,8 @@ void TfrmColreg_Proc::makeControls()
     page->setContentsMargins(6, 6, 6, 6);
     page->addLayout(left, 1);
     page->addWidget(makePictureColumn());
+    // On the screen, still hidden, it reads the record only when the screen is shown.
+    pnlProgres->setVisible(m_frmMain.record.kept());
 }
 
 QWidget *TfrmColreg_Proc::makeClockPanel()
