@@ -112,6 +112,12 @@ void ProgressPanel::showTests()
     if (texts.isEmpty())
         texts.append({u"Încă niciun test."_s});
     setLines(m_testGrid, testHeadingRows, m_testLines, texts);
+    // A screen reader says each cell with its column, not a bare "8".
+    static const QStringList spoken = {u"Testul din %1"_s, u"Corecte: %1"_s, u"Nota: %1"_s};
+    for (const QList<QLabel *> &line : std::as_const(m_testLines))
+        if (line.size() == spoken.size())
+            for (int c = 0; c < line.size(); ++c)
+                line[c]->setAccessibleName(spoken[c].arg(line[c]->text()));
 }
 
 void ProgressPanel::showRules()

@@ -7,7 +7,8 @@
 // Steps: test (the test screen from the menu), browser (the learning browser), verify
 // (the browser's "Verificare"), next (the browser's right arrow), start, answer:N (N
 // confirmations, every third one right), nota, review:N ("Verificare Test", then N
-// steps down), sizes (prints the test screen's smallest size and its parts' heights).
+// steps down), sizes (prints the test screen's smallest size and its parts' heights),
+// wait:N (N seconds, for a screen reader or an accessibility tool to look).
 #include "app/Alege.h"
 #include "app/Edition.h"
 #include "app/Main.h"
@@ -83,6 +84,8 @@ bool step(Trainer &t, const QString &s)
         test->BitBtnVerificareTestare->click();
         for (int k = 0; k < count; ++k)
             test->BitBtnVerifJos->click();
+    } else if (name == u"wait") {
+        settle(count * 1000);
     } else if (name == u"sizes") {
         std::printf("test screen: smallest %dx%d, now %dx%d\n", test->minimumSizeHint().width(),
                     test->minimumSizeHint().height(), test->width(), test->height());
