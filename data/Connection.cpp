@@ -25,8 +25,9 @@ Connection::Connection(const QString &name) : m_name(uniqueName(name)) {}
 
 Connection::~Connection()
 {
-    if (m_inTransaction)
-        rollback();
+    // The tables go before their connection: none is left to be told of a rollback.
+    m_undo.clear();
+    rollback();
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase::database(m_name, false).close();
         QSqlDatabase::removeDatabase(m_name);

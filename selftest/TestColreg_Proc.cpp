@@ -67,7 +67,7 @@ QWidget *panel(const QString &name)
 }
 
 // The panels' rows close together, so that the screen fits a laptop's at twice the size.
-template <typename Layout> Layout *compact(Layout *layout)
+QGridLayout *compact(QGridLayout *layout)
 {
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(4);

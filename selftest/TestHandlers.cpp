@@ -38,8 +38,8 @@ const QString cleanupText = u" Apasă Ok! Ai răbdare! Fac ordine pe punte și �
 void TfrmColreg_Proc::btnStartClick()
 {
     m_frmMain.record.startTest(QDateTime::currentDateTime());
-    pnlProgres->hide();
     messages::captioned(this, m_edition.greeting, colreg);
+    pnlProgres->hide(); // until "Nota"
     state.k2 = 0;
     state.k1 = 0;
     state.Rp = 0;

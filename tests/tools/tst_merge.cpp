@@ -12,11 +12,14 @@
 #include "data/PictureValue.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -26,11 +29,12 @@ namespace {
 const QString picture =
     u"time=night vessel=power length=large aspect=ahead lights=masthead,sidelights"_s;
 
-// The bank as an earlier build shipped it: questions 0 to 9, without explanations.
-QList<BankQuestion> earlierQuestions()
+// The bank as an earlier build shipped it: questions 0 to 9 (or to `last`), without
+// explanations.
+QList<BankQuestion> earlierQuestions(int last = 9)
 {
     QList<BankQuestion> questions;
-    for (int n = 0; n <= 9; ++n) {
+    for (int n = 0; n <= last; ++n) {
         BankQuestion q;
         q.number = n;
         q.question = u"Question %1, as first shipped"_s.arg(n);
@@ -40,18 +44,19 @@ QList<BankQuestion> earlierQuestions()
         q.answer = QString(QChar(u'A' + n % 3));
         q.rule = u"Rule %1"_s.arg(n + 1);
         q.topic = u"topic"_s;
-        q.picture = n == 3 ? picture : QString();
+        q.picture = n == 3 || n > 9 ? picture : QString();
         questions << q;
     }
     return questions;
 }
 
-// The new bank: 0 to 4 reworded, every one explained, 9 gone, 10 and 11 new.
-QList<BankQuestion> shippedQuestions()
+// The new bank: 0 to 4 reworded, every one explained, 9 gone, 10 and 11 new (or, after
+// an earlier bank of more than ten, reworded).
+QList<BankQuestion> shippedQuestions(int last = 9)
 {
     QList<BankQuestion> questions;
-    for (BankQuestion q : earlierQuestions()) {
-        if (q.number == 9)
+    for (BankQuestion q : earlierQuestions(last)) {
+        if (q.number == 9 || q.number == 10 || q.number == 11)
             continue;
         if (q.number <= 4)
             q.question = u"Question %1, reworded"_s.arg(q.number);
@@ -96,11 +101,11 @@ QStringList filesIn(const QString &folder)
 // a learner made of the earlier one, in a folder of its own.
 struct Banks
 {
-    Banks()
+    explicit Banks(int last = 9)
     {
-        bank_builder::build(earlierQuestions(), earlier);
+        bank_builder::build(earlierQuestions(last), earlier);
         const BankFile built(earlier, BankFile::Mode::ReadOnly);
-        bank_builder::build(shippedQuestions(), shipped, bank_fingerprint::ofBank(built));
+        bank_builder::build(shippedQuestions(last), shipped, bank_fingerprint::ofBank(built));
         QDir().mkpath(folder());
         QFile::copy(earlier, copy);
     }
@@ -148,6 +153,7 @@ private slots:
     void copyOfThisBankIsLeftUntouched();
     void columnsAndTablesOfHisOwnStay();
     void commandLine();
+    void killedAtAnyMomentLeavesTheCopyOrTheMergedBank();
 };
 
 void TestMerge::fingerprints_data()
@@ -380,6 +386,55 @@ void TestMerge::commandLine()
     std::tie(status, said) = merge(noise);
     QCOMPARE(status, 1);
     QVERIFY2(said.contains(noise), qPrintable(said));
+}
+
+// The merge killed at random moments: the copy is, each time, either as it was (and a
+// later merge does the whole of it) or the merged bank, with the backup beside it.
+void TestMerge::killedAtAnyMomentLeavesTheCopyOrTheMergedBank()
+{
+    Banks banks(200); // pictures on most: a merge long enough to be killed in the middle
+    useCopy(banks.copy);
+    const QByteArray before = fixtures::fileBytes(banks.copy);
+    const QString wanted = u"Question 2, corrected by the learner"_s;
+    // How long a whole merge takes, on a copy of the copy: the kills fall within that.
+    const QString trial = banks.dir.filePath(u"trial.mdb"_s);
+    QFile::copy(banks.copy, trial);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(
+        QProcess::execute(QStringLiteral(COLREG_BANK_TOOL), {u"merge"_s, trial, banks.shipped}), 0);
+    const int wholeMs = int(clock.elapsed());
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    int untouched = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        QProcess tool;
+        tool.start(QStringLiteral(COLREG_BANK_TOOL), {u"merge"_s, banks.copy, banks.shipped});
+        QVERIFY(tool.waitForStarted());
+        QThread::msleep(random.bounded(wholeMs + 1));
+        tool.kill();
+        tool.waitForFinished();
+        if (fixtures::fileBytes(banks.copy) == before) {
+            ++untouched; // a backup may already stand beside it: the next merge makes another
+            continue;
+        }
+        // Merged: whole, with his correction, and the copy as it was beside it.
+        QCOMPARE(value(banks.copy, u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
+        QCOMPARE(
+            value(banks.copy, u"SELECT Intrebare FROM Intrebari WHERE Nr_Intreb = 2"_s).toString(),
+            wanted);
+        QCOMPARE(value(banks.copy, u"SELECT count(*) FROM Intrebari"_s).toInt(), 200);
+        bool backedUp = false;
+        for (const QString &name : filesIn(banks.folder()).filter(u".backup-"_s))
+            backedUp =
+                backedUp || fixtures::fileBytes(QDir(banks.folder()).filePath(name)) == before;
+        QVERIFY(backedUp);
+        break;
+    }
+    qInfo("%d kill(s) within a merge of %d ms left the copy as it was", untouched, wholeMs);
+    // Whatever the kills left, a merge finishes the work and leaves nothing half-made.
+    bank_merge::merge(banks.copy, banks.shipped);
+    QCOMPARE(value(banks.copy, u"SELECT count(*) FROM Intrebari"_s).toInt(), 200);
+    QVERIFY(filesIn(banks.folder()).filter(u".merging-"_s).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMerge)

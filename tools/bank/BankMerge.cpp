@@ -419,6 +419,19 @@ void replace(const QString &merged, const QString &copy, Report &report)
     sync(QFileInfo(copy).absolutePath());
 }
 
+const QString unfinishedSuffix = QStringLiteral(".merging-");
+
+// A merge killed half-way leaves its new file; with the copy locked, no other merge of
+// it is under way, so any such file beside it is left from one that was.
+void removeUnfinished(const QString &copy)
+{
+    const QFileInfo info(copy);
+    const QDir folder = info.absoluteDir();
+    for (const QString &name :
+         folder.entryList({info.fileName() + unfinishedSuffix + u'*'}, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
+}
+
 QString readOnlyUri(const QString &path)
 {
     QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
@@ -453,9 +466,10 @@ Report merge(const QString &copyPath, const QString &shippedPath)
     BankFile &copy = *opened;
     requireSoundCopy(copy);
     copy.run(QStringLiteral("BEGIN IMMEDIATE"), {}, QStringLiteral("locking the bank"));
+    removeUnfinished(copyPath);
 
-    QTemporaryFile merged(QFileInfo(copyPath).absoluteFilePath() +
-                          QStringLiteral(".merging-XXXXXX"));
+    QTemporaryFile merged(QFileInfo(copyPath).absoluteFilePath() + unfinishedSuffix +
+                          QStringLiteral("XXXXXX"));
     if (!merged.open())
         throw DataError(QStringLiteral("No new file can be made beside %1: %2")
                             .arg(copyPath, merged.errorString()));
