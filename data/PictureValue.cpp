@@ -54,13 +54,33 @@ QImage blankImage(QImageReader &reader)
     const QImage::Format format = reader.imageFormat();
     if (size.isEmpty() || format == QImage::Format_Invalid)
         return {};
-    const qint64 bytes = qint64(size.width()) * size.height() *
-                         QImage::toPixelFormat(format).bitsPerPixel() / 8;
+    const qint64 bytes =
+        qint64(size.width()) * size.height() * QImage::toPixelFormat(format).bitsPerPixel() / 8;
     if (bytes > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
         return {};
     QImage image(size, format);
     image.fill(0);
     return image;
+}
+
+// A damaged bitmap may give pixel values beyond its colour table, which Qt's reader keeps
+// as they are; the screen shows them black, but the picture would name colours it does
+// not have, and comparing it reads past its table. The table is made to cover them, in
+// the black they show as.
+void coverEveryPixelValue(QImage &image)
+{
+    if (image.format() != QImage::Format_Indexed8)
+        return;
+    int highest = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        highest = std::max(highest, int(*std::max_element(line, line + image.width())));
+    }
+    if (highest < image.colorCount())
+        return;
+    QList<QRgb> colours = image.colorTable();
+    colours.resize(highest + 1, qRgb(0, 0, 0));
+    image.setColorTable(colours);
 }
 
 } // namespace
@@ -102,6 +122,7 @@ QImage decode(const QByteArray &value)
     QImage image = blankImage(reader);
     if (!reader.read(&image) || buffer.cutShort())
         invalid();
+    coverEveryPixelValue(image);
     return image;
 }
 

@@ -25,8 +25,13 @@ QByteArray header(quint16 count, quint16 type, quint32 length)
 // are given: the bottom row starts with two red pixels and the rest is skipped.
 QByteArray runLengthBitmap()
 {
-    const QByteArray runs("\x02\x01" "\x00\x00" "\x00\x01", 6); // 2× red, end of line, end
-    const QByteArray palette("\xff\x00\x00\x00" "\x00\x00\xff\x00", 8); // blue, red (BGRA)
+    const QByteArray runs("\x02\x01"
+                          "\x00\x00"
+                          "\x00\x01",
+                          6); // 2× red, end of line, end
+    const QByteArray palette("\xff\x00\x00\x00"
+                             "\x00\x00\xff\x00",
+                             8); // blue, red (BGRA)
     QByteArray bytes(54, '\0');
     auto *p = reinterpret_cast<uchar *>(bytes.data());
     p[0] = 'B';
@@ -58,6 +63,7 @@ private slots:
     void notABitmap();
     void emptyShowsNothing();
     void skippedPixelsAreBlank();
+    void pixelsBeyondTheColourTableAreBlack();
     void encodingIgnoresLinePadding();
 };
 
@@ -89,7 +95,8 @@ void TestPictureValue::headerAndBareShowTheSamePixels()
     const QImage bare = picture_value::decode(bmp);
     const QImage behind = picture_value::decode(picture_value::withHeader(bmp));
     QCOMPARE(bare.size(), QSize(9, 5));
-    QCOMPARE(behind.convertToFormat(QImage::Format_RGB32), bare.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(behind.convertToFormat(QImage::Format_RGB32),
+             bare.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(bare.pixelColor(4, 2), QColor(Qt::blue));
 }
 
@@ -102,7 +109,8 @@ void TestPictureValue::notABitmap_data()
     QTest::newRow("BM and nothing else") << QByteArray("BM");
     QTest::newRow("truncated bitmap") << fixtures::bmp(Qt::red).left(40);
     // The height field (offset 22) says 400 rows; the file holds 6.
-    QTest::newRow("pixel rows cut short") << fixtures::withField(fixtures::bmp(Qt::red, 8, 6), 22, 400);
+    QTest::newRow("pixel rows cut short")
+        << fixtures::withField(fixtures::bmp(Qt::red, 8, 6), 22, 400);
     QTest::newRow("last pixel row cut short") << fixtures::bmp(Qt::red, 8, 6).chopped(1);
     QTest::newRow("header with wrong length before a bitmap")
         << header(1, 0x0100, 3) + fixtures::bmp(Qt::red);
@@ -137,6 +145,30 @@ void TestPictureValue::skippedPixelsAreBlank()
             QCOMPARE(image.pixelColor(x, y), expected);
         }
     }
+}
+
+// A bitmap whose pixels name colours its table lacks (twenty colours, then pixel values
+// 25 and 255 in its top row) shows them black, and reads the same every time.
+void TestPictureValue::pixelsBeyondTheColourTableAreBlack()
+{
+    QImage indexed(8, 2, QImage::Format_Indexed8);
+    QList<QRgb> colours(20, qRgb(0, 0, 255)); // more than 16: 8 bits a pixel
+    colours[1] = qRgb(255, 0, 0);
+    indexed.setColorTable(colours);
+    indexed.fill(1);
+    QByteArray bitmap = picture_value::encodeBmp(indexed);
+    const int pixels = qFromLittleEndian<quint32>(bitmap.constData() + 10);
+    const int topRow = pixels + 8; // rows of 8 bytes, stored from the bottom up
+    bitmap[topRow + 1] = char(25);
+    bitmap[topRow + 2] = char(255);
+
+    const QImage image = picture_value::decode(bitmap);
+    QCOMPARE(image.format(), QImage::Format_Indexed8);
+    QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(1, 0), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(2, 0), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(1, 1), qRgb(255, 0, 0));
+    QVERIFY(image == picture_value::decode(picture_value::withHeader(bitmap)));
 }
 
 // An 8-bit picture 174 pixels wide has two bytes of padding after every line; whatever the
