@@ -324,9 +324,10 @@ void TestSelfTest::explanationOnlyInTheReview()
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->ruleLine(), u"Rule %1 · topic"_s.arg(number));
         QCOMPARE(panel->explanation(), u"Why %1."_s.arg(number));
+        // Said by a screen reader: the letters, then all that the panel shows.
         QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name),
-                 u"Explicație: răspuns bun %1, răspuns dat %2"_s.arg(screen->Edit1->text(),
-                                                                     screen->Edit2->text()));
+                 u"Explicație: răspuns bun %1, răspuns dat %2. Rule %3 · topic. Why %3."_s.arg(
+                     screen->Edit1->text(), screen->Edit2->text(), number));
     };
 
     screen->btnStart->click();
@@ -397,11 +398,12 @@ void TestSelfTest::ruleTextOnlyInTheReview()
 
 void TestSelfTest::reviewPanelFits_data()
 {
-    QTest::addColumn<QSize>("window");
-    QTest::newRow("1280 x 680") << QSize(1280, 680);
-    QTest::newRow("1366 x 728") << QSize(1366, 728);
-    QTest::newRow("1920 x 1040") << QSize(1920, 1040);
-    QTest::newRow("2x on 2560 x 1440") << QSize(1280, 720); // what the screen lays out
+    QTest::addColumn<QSize>("window"); // inside its frame, maximised in that room
+    QTest::newRow("1280 x 680") << fixtures::insideMaximisedWindow({1280, 680});
+    QTest::newRow("1366 x 728") << fixtures::insideMaximisedWindow({1366, 728});
+    QTest::newRow("1440 x 860") << fixtures::insideMaximisedWindow({1440, 860});
+    QTest::newRow("1920 x 1040") << fixtures::insideMaximisedWindow({1920, 1040});
+    QTest::newRow("2x on 2560 x 1440") << fixtures::insideMaximisedWindow({2560, 1440}, 2);
 }
 
 // The review's panel, in the screen's layout, lies inside the window and apart from the
