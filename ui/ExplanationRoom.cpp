@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -41,15 +42,22 @@ QRect narrowed(const QRect &room, int preferredLeft)
     return QRect(left, room.top(), width, room.height());
 }
 
+// How far a point is from a rectangle, squared.
+qint64 distance(const QRect &r, const QPoint &p)
+{
+    const qint64 dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
+    const qint64 dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
+    return dx * dx + dy * dy;
+}
+
 // How good a room is for the sample: whole before cut; whole, the head on top before beside,
-// then larger letters; cut, more lines in view; then the larger room.
-std::tuple<int, int, int, qint64> rank(const Parts &parts, const QRect &main)
+// then larger letters; cut, more lines in view; then the room nearer to where the eye is.
+std::tuple<int, int, int, qint64> rank(const Parts &parts, const QRect &main, const QPoint &near)
 {
     const int top = parts.headAt == HeadAt::Top;
-    const qint64 area = qint64(main.width()) * main.height();
     if (parts.whole)
-        return {1, top, parts.pixelSize, area};
-    return {0, parts.bodyLines, top, area};
+        return {1, top, parts.pixelSize, -distance(main, near)};
+    return {0, parts.bodyLines, top, -distance(main, near)};
 }
 
 } // namespace
@@ -76,7 +84,7 @@ Shape shapeAround(const QRect &main, const QList<QRect> &free)
     return shape;
 }
 
-Room choose(const QList<QRect> &rooms, int preferredLeft)
+Room choose(const QList<QRect> &rooms, int preferredLeft, const QPoint &near)
 {
     Room best;
     std::optional<Parts> bestParts;
@@ -86,7 +94,7 @@ Room choose(const QList<QRect> &rooms, int preferredLeft)
         const Shape shape = shapeAround(narrowed(free, preferredLeft), rooms);
         const Parts parts = explanation_layout::arrange(
             shape, sample(), explanation_layout::largestPixelSize, HeadAt::Top);
-        if (bestParts && rank(parts, shape.main) <= rank(*bestParts, best.shape.main))
+        if (bestParts && rank(parts, shape.main, near) <= rank(*bestParts, best.shape.main, near))
             continue;
         bestParts = parts;
         best = {shape, parts.headAt, parts.pixelSize};

@@ -3,6 +3,7 @@
 #include "ExplanationLayout.h"
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -33,11 +34,11 @@ inline constexpr int largestFootWidth = 260;
 explanation_layout::Shape shapeAround(const QRect &main, const QList<QRect> &free);
 
 // The room that shows the long explanation whole, with its head on top if it can, in the
-// largest letters (the larger room, when the letters are the same); where none shows it
-// whole, the one showing most lines of it at the smallest size. The panel takes the room's
-// top and as much of its height as that explanation needs, and starts at `preferredLeft`
-// when the room allows. `rooms` are all the free rectangles of the screen, the small ones
-// too (they give the notches and feet).
-Room choose(const QList<QRect> &rooms, int preferredLeft);
+// largest letters (the one nearer to `near`, where the eye is, when the letters are the
+// same); where none shows it whole, the one showing most lines of it at the smallest size.
+// The panel takes the room's top and as much of its height as that explanation needs, and
+// starts at `preferredLeft` when the room allows. `rooms` are all the free rectangles of
+// the screen, the small ones too (they give the notches and feet).
+Room choose(const QList<QRect> &rooms, int preferredLeft, const QPoint &near);
 
 } // namespace explanation_room

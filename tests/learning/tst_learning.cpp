@@ -376,8 +376,9 @@ void TestLearning::explanation_data()
             << u"verify"_s << u"Rule 1 · topic"_s << u"Because one."_s
             << u"Explicație: răspunsul corect A. Rule 1 · topic. Because one."_s;
         row("a move hides and empties it") << u"verify next"_s << u""_s << u""_s << u"Explicație"_s;
-        row("no explanation: the rule alone") << u"next verify"_s << u"Rule 2 · topic"_s << u""_s
-                                              << u"Explicație: răspunsul corect B. Rule 2 · topic"_s;
+        row("no explanation: the rule alone")
+            << u"next verify"_s << u"Rule 2 · topic"_s << u""_s
+            << u"Explicație: răspunsul corect B. Rule 2 · topic"_s;
         row("the last question's, then the right arrow that cannot move")
             << u"last verify next"_s << u""_s << u""_s << u"Explicație"_s;
         row("coming back to the screen hides it")
@@ -492,8 +493,9 @@ void TestLearning::panelFindsItsRoom()
         browser->bitbtnVerific->click();
         panel->setHistory(sampleHistory);
         QCoreApplication::processEvents();
-        const QString question = u"question %1, %2 px"_s.arg(bank.text(bank.fieldIndex(u"Nr_Intreb"_s)))
-                                     .arg(panel->pixelSize());
+        const QString question =
+            u"question %1, %2 px"_s.arg(bank.text(bank.fieldIndex(u"Nr_Intreb"_s)))
+                .arg(panel->pixelSize());
         const QRegion at = panel->occupied().translated(panel->pos());
         QVERIFY2(QRegion(browser->rect()).contains(at.boundingRect()), qPrintable(question));
         for (QWidget *control : browser->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))

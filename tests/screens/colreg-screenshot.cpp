@@ -10,6 +10,7 @@
 #include "learning/Inv_Colreg.h"
 #include "ui/ExplanationLayout.h"
 #include "ui/ExplanationPanel.h"
+#include "ui/RuleTextView.h"
 #include "ui/Screens.h"
 
 #include <QAction>
@@ -28,22 +29,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Where the panel stands and what of the explanation shows.
+// Where the panel stands and what of the explanation (or the rule's text) shows.
 void describe(const TfrmInv_Colreg &browser)
 {
     const ExplanationPanel &panel = *browser.pnlExplicatie;
     const explanation_layout::Parts &parts = panel.parts();
-    const QScrollArea &view = *panel.explanationView();
+    const QScrollArea &view =
+        panel.ruleTextShown() ? *panel.ruleTextView() : *panel.explanationView();
     const double line = QFontMetricsF(explanation_layout::bodyFont(parts.pixelSize)).lineSpacing();
     const QRect at = panel.geometry();
-    std::printf("window %dx%d; panel %d,%d %dx%d; head %s; letters %d px; %s\n", browser.width(),
-                browser.height(), at.x(), at.y(), at.width(), at.height(),
+    const QString shows =
+        view.verticalScrollBar()->isVisible()
+            ? u"%1 lines in view, the rest scrolls"_s.arg(int(view.viewport()->height() / line))
+            : u"everything in view"_s;
+    std::printf("window %dx%d; panel %d,%d %dx%d; head %s; letters %d px; %s: %s\n",
+                browser.width(), browser.height(), at.x(), at.y(), at.width(), at.height(),
                 parts.headAt == explanation_layout::HeadAt::Top ? "on top" : "in the foot",
-                parts.pixelSize,
-                view.verticalScrollBar()->isVisible()
-                    ? qPrintable(u"%1 lines in view, the rest scrolls"_s.arg(
-                          int(view.viewport()->height() / line)))
-                    : "everything in view");
+                parts.pixelSize, panel.ruleTextShown() ? "rule's text" : "explanation",
+                qPrintable(shows));
 }
 
 } // namespace
