@@ -73,6 +73,11 @@ QString sentences(const QStringList &texts)
 
 const QString ExplanationPanel::accessibleBaseName = u"Explicație"_s;
 
+QKeySequence ExplanationPanel::ruleTextShortcut()
+{
+    return ruleTextKey;
+}
+
 ExplanationPanel::ExplanationPanel(QWidget *parent)
     : QWidget(parent), m_rule([this] { showRow(); }, [](bool) {}),
       m_topic([this] { showRow(); }, [](bool) {}), m_explanation([this] { showRow(); }, [](bool) {})
@@ -121,16 +126,22 @@ ExplanationPanel::ExplanationPanel(QWidget *parent)
     m_ruleButton = new QPushButton(u"Textul regulii"_s, this);
     m_ruleButton->setObjectName(u"btnTextulRegulii"_s);
     m_ruleButton->setCheckable(true);
-    m_ruleButton->setShortcut(ruleTextKey);
     m_ruleButton->setToolTip(
         u"Textul regulii (%1): textul Regulamentului pentru regula întrebării; din nou sau Esc: "
         u"înapoi la explicație"_s.arg(ruleTextKey.toString(QKeySequence::NativeText)));
     connect(m_ruleButton, &QPushButton::clicked, m_ruleButton, [this](bool open) {
-        handler::run([&] { open ? showRuleText() : showExplanation(); });
+        handler::run([&] { open ? showRuleText() : backToExplanation(); });
+    });
+    // Not the button's own shortcut, which would take the focus to it: a screen reader would
+    // then say the whole explanation again, as the button's surroundings, before the rule.
+    auto *ruleKey = new QShortcut(ruleTextKey, this);
+    connect(ruleKey, &QShortcut::activated, m_ruleButton, [this] {
+        if (m_ruleButton->isEnabled())
+            m_ruleButton->click();
     });
     m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_escape->setEnabled(false);
-    connect(m_escape, &QShortcut::activated, this, [this] { showExplanation(); });
+    connect(m_escape, &QShortcut::activated, this, [this] { backToExplanation(); });
 
     applyPixelSize(m_pixelSize);
     hide();
@@ -195,7 +206,11 @@ void ExplanationPanel::showRuleText()
     m_ruleView->scrollToMarked();
     // Once the view has its final size, the named paragraph stands at its top.
     QTimer::singleShot(0, m_ruleView, [view = m_ruleView] { view->scrollToMarked(); });
-    announce(u"Textul regulii: "_s + m_ruleView->markedText(), u"Esc: înapoi la explicație"_s);
+    // The named paragraphs first, then the whole text in its order: a reader that speaks a
+    // notification's labels after its name (Orca) finds each of them said, and leaves out
+    // none of the repeated ones (", a vessel engaged in fishing;") that it would merge.
+    announce(u"Textul regulii: "_s + m_ruleView->markedText() + u"\n\n"_s + m_ruleView->text(),
+             u"Esc: înapoi la explicație"_s);
 }
 
 void ExplanationPanel::showExplanation()
@@ -207,6 +222,14 @@ void ExplanationPanel::showExplanation()
         setAccessibleName(explanationSpoken());
         setAccessibleDescription(ruleTextHint());
     }
+}
+
+// From the rule's text, as the reader says it.
+void ExplanationPanel::backToExplanation()
+{
+    showExplanation();
+    if (m_revealed)
+        announce(explanationSpoken(), ruleTextHint());
 }
 
 // What the reader says of the explanation: why it shows, then every line of it, so that a

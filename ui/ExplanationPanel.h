@@ -51,6 +51,8 @@ public:
     void showExplanation();
     bool ruleTextShown() const;
     QPushButton *ruleTextButton() const { return m_ruleButton; }
+    // Presses the button wherever the focus is, and leaves it there.
+    static QKeySequence ruleTextShortcut();
 
     static constexpr int smallestPixelSize = explanation_layout::smallestPixelSize;
     static constexpr int defaultPixelSize = explanation_layout::largestPixelSize;
@@ -83,6 +85,7 @@ private:
     void fitText();
     void applyPixelSize(int pixelSize);
     void announce(const QString &name, const QString &description);
+    void backToExplanation();
     QString explanationSpoken() const;
 
     BoundField m_rule, m_topic, m_explanation;

@@ -582,6 +582,7 @@ void TestLearning::ruleText()
     QVERIFY(text.contains(u"Rule 1 — Application\n(a) These Rules shall apply to all vessels upon "
                           u"the high seas"_s));
     QVERIFY(spoken.startsWith(u"Textul regulii: Rule 1 — Application\n(a) These Rules"_s));
+    QVERIFY(spoken.endsWith(text)); // every line, in its order, after the named ones
     QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Description),
              u"Esc: înapoi la explicație"_s);
 }
@@ -613,7 +614,8 @@ void TestLearning::ruleTextScrollsToTheNamedParagraph()
 }
 
 // After the screen's own controls, in their order, comes the panel's button; its shortcut
-// is in its tooltip and opens the rule's text.
+// is in its tooltip, opens the rule's text and closes it again, and leaves the focus where
+// it was (a screen reader moving with the focus would say the explanation again).
 void TestLearning::ruleTextButtonByKeyboard()
 {
     Session session(edition_ro, writeExplainedBank);
@@ -625,13 +627,21 @@ void TestLearning::ruleTextButtonByKeyboard()
         next = next->nextInFocusChain();
     QCOMPARE(next, button);
     QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
-    QVERIFY(button->toolTip().contains(button->shortcut().toString(QKeySequence::NativeText)));
-    QCOMPARE(button->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    const QKeySequence key = ExplanationPanel::ruleTextShortcut();
+    QCOMPARE(key, QKeySequence(Qt::CTRL | Qt::Key_R));
+    QVERIFY(button->toolTip().contains(key.toString(QKeySequence::NativeText)));
+    browser->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(browser));
+    QTest::keyClick(browser->bitbtnVerific, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!browser->pnlExplicatie->ruleTextShown()); // no explanation yet, no rule's text
+    browser->bitbtnVerific->setFocus();
     browser->bitbtnVerific->click();
-    button->setFocus();
-    button->animateClick(); // as the shortcut does
-    QTRY_VERIFY(browser->pnlExplicatie->ruleTextShown());
-    QCOMPARE(browser->focusWidget(), button); // said by the reader without the focus moving
+    QTest::keyClick(browser->bitbtnVerific, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(browser->pnlExplicatie->ruleTextShown());
+    QCOMPARE(browser->focusWidget(), browser->bitbtnVerific);
+    QTest::keyClick(browser->bitbtnVerific, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!browser->pnlExplicatie->ruleTextShown());
+    QVERIFY(browser->pnlExplicatie->isVisible());
 }
 
 // The history line of the learner's record: shown with the explanation, gone when the
