@@ -16,6 +16,7 @@ function(colreg_add_bank name edition)
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND colreg-bank build ${PROJECT_SOURCE_DIR}/banks/${edition} ${candidate}
         COMMAND colreg-bank check ${candidate} --edition ${edition}
+                --source ${PROJECT_SOURCE_DIR}/banks/${edition}
         COMMAND ${CMAKE_COMMAND} -E rename ${candidate} ${fresh}
         DEPENDS ${sources} colreg-bank
         COMMENT "Building and checking the question bank ${name}.mdb from banks/${edition}"

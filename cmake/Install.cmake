@@ -5,10 +5,13 @@
 #
 # What goes where (under the prefix):
 #   libexec/colreg-trainer/Tarvela, Ondrisk        the programs (never started directly)
+#   libexec/colreg-trainer/colreg-sound.so         the sound module, loaded by the programs
+#       from their own folder at the first play of a sound
 #   share/colreg-trainer/Tarvela.mdb, Ondrisk.mdb  the shipped banks (never written)
 #   bin/tarvela, bin/ondrisk                       the launchers: they run each program
 #       from the user's own folder, ${XDG_DATA_HOME:-~/.local/share}/colreg-trainer/<Program>/,
-#       holding a copy of the program and the user's copy of the bank (packaging/launcher.sh.in)
+#       holding a copy of the program and of the sound module and the user's copy of the bank
+#       (packaging/launcher.sh.in)
 #   share/applications, share/metainfo, share/icons/hicolor   the desktop entries
 
 include(GNUInstallDirs)
@@ -58,6 +61,7 @@ function(colreg_install_program program edition command)
 
     set(PROGRAM ${program})
     set(COMMAND ${command})
+    set(SOUND_MODULE colreg-sound.so)
     set(PROGRAM_DIR ${COLREG_LAUNCHER_PROGRAM_DIR})
     set(BANK_DIR ${COLREG_LAUNCHER_BANK_DIR})
     set(launcher ${PROJECT_BINARY_DIR}/packaging/${command})
@@ -77,11 +81,16 @@ endfunction()
 
 colreg_install_program(Tarvela ro tarvela)
 colreg_install_program(Ondrisk en ondrisk)
+# One sound module for both programs, installed beside them; like them without a run path
+# into the install tree, since the launcher copies it into the user's folder.
+set_target_properties(colreg_sound PROPERTIES INSTALL_RPATH "" INSTALL_RPATH_USE_LINK_PATH TRUE)
+install(TARGETS colreg_sound LIBRARY DESTINATION ${COLREG_PROGRAM_INSTALL_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${COLREG_PACKAGE})
 
-# The Debian package (Debian 12). The libraries the programs link come from
-# dpkg-shlibdeps when it is there; the SQLite driver and the fonts are not linked, so
+# The Debian package (Debian 12). The libraries the programs and the sound module link
+# come from dpkg-shlibdeps when it is there (Qt Multimedia through the module, which the
+# programs load and do not link); the SQLite driver and the fonts are not linked, so
 # they are always named.
 set(CPACK_PACKAGE_NAME ${COLREG_PACKAGE})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
@@ -112,7 +121,7 @@ else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libc6, libstdc++6, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), "
         "libqt6widgets6 (>= 6.4), libqt6sql6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), "
-        "fonts-liberation")
+        "libqt6multimedia6 (>= 6.4), fonts-liberation")
     string(JOIN "" CPACK_DEBIAN_PACKAGE_DEPENDS ${CPACK_DEBIAN_PACKAGE_DEPENDS})
 endif()
 include(CPack)

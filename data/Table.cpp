@@ -305,6 +305,21 @@ bool Table::locate(const QString &field, const QVariant &value)
     return true;
 }
 
+QVariant Table::lookup(const QString &keyField, const QVariant &key, const QString &field) const
+{
+    const int keyColumn = requireField(keyField);
+    const int column = requireField(field);
+    QSqlQuery query(m_connection.database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4 LIMIT 1")
+                      .arg(quoteIdentifier(m_columns[column]), quotedName(),
+                           quoteIdentifier(m_columns[keyColumn]), keyOrder()));
+    query.addBindValue(key);
+    if (!query.exec())
+        fail(query, QStringLiteral("Reading table %1").arg(m_name));
+    return query.next() ? query.value(0) : QVariant();
+}
+
 void Table::append()
 {
     beforeMove();

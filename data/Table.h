@@ -66,6 +66,11 @@ public:
     // Returns false and leaves the current row where it was when no row matches.
     bool locate(const QString &field, const QVariant &value);
 
+    // The value of `field` in the first row (in key order) whose `keyField` equals `key`,
+    // read from the file without moving the current row or telling anyone; null when no
+    // row matches. Both names must be columns of the table.
+    QVariant lookup(const QString &keyField, const QVariant &key, const QString &field) const;
+
     void append();
     void edit();
     void post();

@@ -14,6 +14,7 @@
 #include "../ui/ProgramEnd.h"
 #include "../ui/Resources.h"
 #include "../ui/Screens.h"
+#include "../ui/SoundButton.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +30,7 @@ const QString boundaryCaption = u"Conducere și manevră"_s;
 constexpr int bottomLabelHeight = 22;
 constexpr int explanationGap = 2;      // between the panel and what stands around it
 constexpr int soundStripHeight = 32;   // below the picture: its "Ascultă semnalul" button
+constexpr int soundGap = 6, soundHeight = 25; // the button's place inside that strip
 constexpr QSize smallestPiece{60, 12}; // of the free room that may join the panel's shape
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, LabelLayout at,
@@ -83,6 +85,7 @@ TfrmInv_Colreg::TfrmInv_Colreg(const Edition &edition, TfrmMain &frmMain, QWidge
         DBEdit1->bind(m_frmMain.dsIntrebari, u"Rb"_s);
         DBImage1->bind(m_frmMain.dsIntrebari, u"Poza"_s);
         pnlExplicatie->bind(m_frmMain.dsIntrebari);
+        btnSemnal->bind(m_frmMain.dsIntrebari, u"Sunet"_s);
     });
     pnlExplicatie->setRuleTextHeading(edition.ruleTextHeading);
     accessibility::makeAccessible(this);
@@ -128,6 +131,10 @@ void TfrmInv_Colreg::makeControls()
     Terminat = makeButton(this, u"Terminat"_s, u"Terminat"_s, resources::doorIcon(), at.end);
     pnlExplicatie = new ExplanationPanel(this);
     pnlExplicatie->setObjectName(u"pnlExplicatie"_s);
+    btnSemnal = makeBox<SoundButton>(this, u"btnSemnal"_s,
+                                     QRect(at.picture.left(), at.picture.bottom() + 1 + soundGap,
+                                           at.picture.width(), soundHeight));
+    btnSemnal->setFont(screens::timesNewRoman(16));
 }
 
 void TfrmInv_Colreg::connectHandlers()
@@ -148,8 +155,10 @@ void TfrmInv_Colreg::setTabOrder()
                                     DBMemo4, DBMemo1, bitbtnVerific, DBEdit1};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    // The panel's button after the controls of the screen, whose order stays as it is.
+    // The panel's button and the sound button after the controls of the screen, whose
+    // order stays as it is.
     QWidget::setTabOrder(DBEdit1, pnlExplicatie->ruleTextButton());
+    QWidget::setTabOrder(pnlExplicatie->ruleTextButton(), btnSemnal);
 }
 
 void TfrmInv_Colreg::resizeEvent(QResizeEvent *event)

@@ -8,6 +8,7 @@ class DBMemo;
 class ExplanationPanel;
 class QLabel;
 class QPushButton;
+class SoundButton;
 class TfrmMain;
 struct Edition;
 
@@ -37,6 +38,9 @@ public:
     // After "Verificare": the rule, topic and explanation of the question, and the rule's
     // text on request. In the room the screen's controls leave; hidden until then.
     ExplanationPanel *pnlExplicatie;
+    // "Ascultă semnalul", directly below the picture: plays the question's sound (Sunet);
+    // hidden where it has none.
+    SoundButton *btnSemnal;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -9,6 +9,7 @@
 #include "../ui/Handler.h"
 #include "../ui/Resources.h"
 #include "../ui/Screens.h"
+#include "../ui/SoundButton.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -87,6 +88,7 @@ TfrmColreg_Proc::TfrmColreg_Proc(const Edition &edition, TfrmMain &frmMain, QWid
     connect(Timer2, &QTimer::timeout, this, handler::guard([this] { Timer2Timer(); }));
     Timer2->start();
     accessibility::makeAccessible(this);
+    screens::placeLastInTabOrder(this, btnSemnal); // after the controls the screen always had
 }
 
 void TfrmColreg_Proc::makeControls()
@@ -177,7 +179,9 @@ QWidget *TfrmColreg_Proc::makeQuestionArea()
     Label12 = label(u"Label12"_s, u"c)"_s);
     dbMVarRaspC = named(new DBMemo, u"dbMVarRaspC"_s);
     DBImage1 = named(new DBImage, u"DBImage1"_s);
-    DBImage1->setMinimumSize(190, 480);
+    // A picture (at most 187 x 464) and its frame: the sound button below it takes the rest.
+    DBImage1->setMinimumSize(190, 466);
+    btnSemnal = named(new SoundButton, u"btnSemnal"_s);
     for (DBMemo *memo : {dbMIntreb, DBMemo1, dbMVarRaspB, dbMVarRaspC})
         memo->setFont(screens::timesNewRoman(21));
 
@@ -192,6 +196,7 @@ QWidget *TfrmColreg_Proc::makeQuestionArea()
     grid->addWidget(Label12, 3, 1, Qt::AlignTop);
     grid->addWidget(dbMVarRaspC, 3, 2);
     grid->addWidget(DBImage1, 0, 3, 4, 1);
+    grid->addWidget(btnSemnal, 4, 3);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(2, 3);
     return area;
@@ -264,5 +269,17 @@ void TfrmColreg_Proc::bindSheet()
         dbMVarRaspC->bind(m_frmMain.dsTest, u"Sol3"_s);
         DBImage1->bind(m_frmMain.dsTest, u"Poza"_s);
         pnlExplicatie->bind(m_frmMain.dsTest);
+        btnSemnal->bind(m_frmMain.dsTest, u"Nr_Intreb"_s,
+                        [this](const QVariant &number) { return bankSound(number); });
     });
+}
+
+// The sheet holds no sounds: a row's sound is that of the bank question with its number,
+// read without moving the bank's current row, which the learning browser shares.
+QByteArray TfrmColreg_Proc::bankSound(const QVariant &number) const
+{
+    const Table &bank = m_frmMain.tblIntrebari;
+    if (number.isNull() || !bank.isOpen() || bank.fieldIndex(u"Sunet"_s) < 0)
+        return {};
+    return bank.lookup(u"Nr_Intreb"_s, number, u"Sunet"_s).toByteArray();
 }

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class SoundButton;
 class TfrmMain;
 struct Edition;
 
@@ -54,6 +55,9 @@ public:
     // In the review, the rule, topic and explanation of the row whose letters are shown;
     // hidden while a question is open for an answer.
     ExplanationPanel *pnlExplicatie;
+    // "Ascultă semnalul", under the picture: plays the sound of the bank question with the
+    // sheet row's number; hidden where it has none.
+    SoundButton *btnSemnal;
 
 private:
     void makeControls();
@@ -74,6 +78,7 @@ private:
     void showReviewedRow();
     void showClockTime();
     void cleanup(const QString &caption, int32_t &pass);
+    QByteArray bankSound(const QVariant &number) const;
 
     const Edition &m_edition;
     TfrmMain &m_frmMain;

@@ -1,4 +1,5 @@
-// colreg-bank: builds, checks and dumps the question bank files of the trainer.
+// colreg-bank: builds, checks and dumps the question bank files of the trainer; draws
+// its pictures and synthesises its sounds for their authors.
 
 #include "../data/DataError.h"
 #include "../data/PictureValue.h"
@@ -8,6 +9,8 @@
 #include "bank/BankSource.h"
 #include "pictures/PictureDescription.h"
 #include "pictures/PictureRenderer.h"
+#include "sounds/SoundDescription.h"
+#include "sounds/SoundSynthesiser.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -23,18 +26,22 @@ const char usage[] =
     "  colreg-bank build SOURCE_DIR OUT.mdb\n"
     "      Reads the *.txt bank sources of SOURCE_DIR and writes the bank file OUT.mdb,\n"
     "      drawing the described pictures. OUT.mdb appears only when it is complete.\n"
-    "  colreg-bank check FILE.mdb [--edition ro|en]\n"
+    "  colreg-bank check FILE.mdb [--edition ro|en] [--source SOURCE_DIR]\n"
     "      Reports every fault of the bank file; exit status 1 when there is one.\n"
     "      With --edition the edition's draw range is checked (ro 0-200, en 0-273),\n"
     "      without it the numbers from 0 to the highest one found. Prints how often the\n"
     "      right variant is the longest and the shortest; with --edition a fault when\n"
     "      above 36 % or below 25 %, and for each rule or annex no question in the\n"
     "      draw range asks. A question without an explanation (R3) is a fault.\n"
+    "      With --source it also reads the bank's sources and prints how many side\n"
+    "      views are drawn from a bearing in degrees.\n"
     "  colreg-bank dump FILE.mdb OUT_DIR\n"
     "      Writes the bank back as OUT_DIR/bank.txt and OUT_DIR/pictures/NNN.bmp.\n"
     "  colreg-bank draw OUT.png 'DESCRIPTION' ['DESCRIPTION' ...]\n"
     "      Draws one picture description into OUT.png (or a BMP when OUT ends in .bmp,\n"
-    "      the bytes a bank would store); with several, a contact sheet of them.\n";
+    "      the bytes a bank would store); with several, a contact sheet of them.\n"
+    "  colreg-bank sound OUT.wav 'DESCRIPTION'\n"
+    "      Synthesises one sound description into OUT.wav, the bytes a bank would store.\n";
 
 constexpr int usageError = 2;
 
@@ -81,11 +88,21 @@ int check(QStringList args)
             return failUsage(QStringLiteral("Unknown edition \"%1\".").arg(args[option + 1]));
         args.remove(option, 2);
     }
+    std::optional<QString> source;
+    const qsizetype sourceOption = args.indexOf(QStringLiteral("--source"));
+    if (sourceOption >= 0) {
+        if (sourceOption + 1 >= args.size() || args[sourceOption + 1].isEmpty())
+            return failUsage(QStringLiteral("--source needs the bank's source folder."));
+        source = args[sourceOption + 1];
+        args.remove(sourceOption, 2);
+    }
     if (args.size() != 1)
         return failUsage(QStringLiteral("check takes one bank file."));
     // An edition's bank is the one learners get: it is judged as teaching, too.
-    const BankCheckReport result = bank_checker::check(
+    BankCheckReport result = bank_checker::check(
         args[0], range, range ? bank_checker::Scope::Teaching : bank_checker::Scope::ProgramNeeds);
+    if (source)
+        bank_checker::countBearings(*source, result);
     out() << result.report(QFileInfo(args[0]).fileName());
     return result.passed() ? 0 : 1;
 }
@@ -97,6 +114,13 @@ int dump(const QStringList &args)
     const int count = bank_dumper::dump(args[0], args[1]);
     out() << QStringLiteral("Wrote %1 questions into %2.\n").arg(count).arg(args[1]);
     return 0;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw DataError(QStringLiteral("could not write %1: %2").arg(path, file.errorString()));
 }
 
 // Several pictures side by side in rows, a few pixels apart.
@@ -145,10 +169,23 @@ int draw(const QStringList &args)
         if (!image.save(&buffer, bmp ? "BMP" : "PNG"))
             throw DataError(QStringLiteral("could not encode the picture for %1").arg(path));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw DataError(QStringLiteral("could not write %1: %2").arg(path, file.errorString()));
+    writeFile(path, bytes);
     out() << QStringLiteral("Wrote %1: %2 picture(s).\n").arg(path).arg(descriptions.size());
+    return 0;
+}
+
+int sound(const QStringList &args)
+{
+    if (args.size() != 2)
+        return failUsage(QStringLiteral("sound takes an output file and one sound."));
+    SoundDescription description;
+    try {
+        description = SoundDescription::parse(args[1]);
+    } catch (const SoundError &e) {
+        throw DataError(QStringLiteral("sound: %1").arg(e.text()));
+    }
+    writeFile(args[0], sound_synthesiser::wav(description));
+    out() << QStringLiteral("Wrote %1: %2 s.\n").arg(args[0]).arg(description.length, 0, 'f', 1);
     return 0;
 }
 
@@ -174,6 +211,8 @@ int main(int argc, char *argv[])
             return dump(args);
         if (command == u"draw")
             return draw(args);
+        if (command == u"sound")
+            return sound(args);
         return failUsage(QStringLiteral("Unknown command \"%1\".").arg(command));
     } catch (const DataError &e) {
         err() << "colreg-bank " << command << ": " << e.text() << '\n';

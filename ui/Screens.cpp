@@ -83,4 +83,15 @@ QFont msSansSerif(int pixelSize, bool bold)
     return font(QStringLiteral("MS Sans Serif"), pixelSize, bold);
 }
 
+void placeLastInTabOrder(QWidget *screen, QWidget *control)
+{
+    QWidget *last = screen;
+    for (QWidget *w = screen->nextInFocusChain(); w != screen; w = w->nextInFocusChain()) {
+        if (w != control && screen->isAncestorOf(w))
+            last = w;
+    }
+    if (last != screen)
+        QWidget::setTabOrder(last, control);
+}
+
 } // namespace screens

@@ -33,4 +33,8 @@ QFont timesNewRoman(int pixelSize, bool bold = false);
 void setTextColour(QWidget *control, const QColor &colour);
 QFont msSansSerif(int pixelSize, bool bold = false);
 
+// Puts a control of a screen after every other control in the Tab order, which keeps
+// its order otherwise.
+void placeLastInTabOrder(QWidget *screen, QWidget *control);
+
 } // namespace screens

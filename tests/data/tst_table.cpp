@@ -253,7 +253,7 @@ void TestTable::fieldsByNameAndPosition()
     QCOMPARE(db.bank.text(9), db.bank.text(u"Rb"_s));
     QCOMPARE(db.sheet.fieldNames().size(), 12);
     QVERIFY_THROWS_EXCEPTION(DataError, db.bank.text(u"Nope"_s));
-    QVERIFY_THROWS_EXCEPTION(DataError, db.bank.text(10));
+    QVERIFY_THROWS_EXCEPTION(DataError, db.bank.text(db.bank.fieldCount()));
     QVERIFY_THROWS_EXCEPTION(DataError, db.bank.setValue(1, u"not in edit mode"_s));
 
     // The INTEGER PRIMARY KEY is known as such; other columns, even of integers, are not.

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks what a user gets:
 #   - exactly the expected files, the desktop entries and metainfo valid and consistent;
+#   - the programs do not link Qt Multimedia, and the sound module they load finds it;
 #   - the launcher, with the installed tree read-only, runs the program from the user's
 #     own folder on the user's copy of the bank (shown by the running program's file
 #     and open files), and leaves every installed file as it was;
@@ -59,6 +60,7 @@ expected_files() {
         echo "share/icons/hicolor/32x32/apps/$id.png"
         echo "share/icons/hicolor/256x256/apps/$id.png"
     done
+    echo "libexec/colreg-trainer/colreg-sound.so"
     echo "share/doc/colreg-trainer/README.md"
 }
 expected_files | sort >"$work/expected"
@@ -68,6 +70,20 @@ for f in bin/tarvela bin/ondrisk libexec/colreg-trainer/Tarvela libexec/colreg-t
     [ -x "$prefix/$f" ] || fail "$f is not executable"
 done
 ok "installed files"
+
+# Qt Multimedia is loaded with the sound module at the first play, never at start-up.
+module=$prefix/libexec/colreg-trainer/colreg-sound.so
+for p in Tarvela Ondrisk; do
+    if ldd "$prefix/libexec/colreg-trainer/$p" | grep -q "libQt6Multimedia"; then
+        fail "$p links Qt Multimedia; it must load it with the sound module only"
+    fi
+done
+ldd "$module" | grep -q "libQt6Multimedia" || fail "the sound module does not link Qt Multimedia"
+if ldd "$module" | grep -q "not found"; then
+    ldd "$module"
+    fail "the sound module does not find its libraries"
+fi
+ok "Qt Multimedia only in the sound module"
 
 # 2. Desktop entries and metainfo: valid, and naming what is installed.
 for p in Tarvela Ondrisk; do
@@ -172,6 +188,7 @@ $opened || { cat "$work/out" "$work/err"; fail "the program did not open $user_b
 grep -v "^This plugin does not support " "$work/err" >"$work/err.rest" || true
 [ ! -s "$work/err.rest" ] || { cat "$work/err"; fail "the first run wrote to stderr"; }
 cmp -s "$folder/Tarvela" "$prefix/libexec/colreg-trainer/Tarvela" || fail "the program copy differs"
+cmp -s "$folder/colreg-sound.so" "$module" || fail "the sound module was not copied beside the program"
 [ -f "$folder/Tarvela" ] && [ ! -L "$folder/Tarvela" ] || fail "the program copy is not a file"
 case $(ls -l "$user_bank") in
     -rw*) ;;
@@ -202,14 +219,18 @@ run_without_display tarvela none ""
 [ ! -s "$work/out" ] || { cat "$work/out"; fail "a later run with nothing to do printed something"; }
 ok "a later run keeps the user's bank"
 
-# 3c. After an upgrade (the program copy differs) the copy is refreshed, the bank kept.
-if [ -n "$as_user" ]; then
-    $as_user sh -c 'echo stale >>"$1"' sh "$folder/Tarvela"
-else
-    echo stale >>"$folder/Tarvela"
-fi
+# 3c. After an upgrade (the program and module copies differ) the copies are refreshed, the
+# bank kept.
+for copy in "$folder/Tarvela" "$folder/colreg-sound.so"; do
+    if [ -n "$as_user" ]; then
+        $as_user sh -c 'echo stale >>"$1"' sh "$copy"
+    else
+        echo stale >>"$copy"
+    fi
+done
 run_without_display tarvela none ""
 cmp -s "$folder/Tarvela" "$prefix/libexec/colreg-trainer/Tarvela" || fail "the program copy was not refreshed"
+cmp -s "$folder/colreg-sound.so" "$module" || fail "the sound module copy was not refreshed"
 [ "$(lines "$work/out")" = 1 ] && grep -q "updated" "$work/out" ||
     { cat "$work/out"; fail "the refresh does not say so in one line"; }
 [ "$(question "$user_bank")" = "edited by the user" ] || fail "the refresh lost the user's edit"
@@ -251,7 +272,7 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
     [ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .deb"
     deb=$1
     depends=$(dpkg-deb -f "$deb" Depends)
-    for package in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite fonts-liberation; do
+    for package in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6multimedia6 fonts-liberation; do
         echo "$depends" | tr ',' '\n' | grep -q "^ *$package\( \|$\)" ||
             fail "the package does not depend on $package (Depends: $depends)"
     done

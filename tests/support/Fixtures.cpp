@@ -46,7 +46,9 @@ void writeBank(const QString &path, const QList<Question> &questions)
         db.transaction();
         QSqlQuery query(db);
         for (const Question &q : questions) {
-            query.prepare(QStringLiteral("INSERT INTO Intrebari VALUES (?,?,?,?,?,?,?,?,?,?)"));
+            query.prepare(QStringLiteral("INSERT INTO Intrebari (Nr_Intreb, Intrebare, Sol1, Sol2, "
+                                         "Sol3, Poza, R1, R2, R3, Rb, Sunet) "
+                                         "VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
             query.addBindValue(q.number);
             query.addBindValue(q.text);
             query.addBindValue(QStringLiteral("a of %1").arg(q.number));
@@ -57,6 +59,7 @@ void writeBank(const QString &path, const QList<Question> &questions)
             query.addBindValue(QStringLiteral("topic"));
             query.addBindValue(q.explanation);
             query.addBindValue(q.rb);
+            query.addBindValue(q.sound.isNull() ? QVariant() : QVariant(q.sound));
             run(query);
         }
         db.commit();

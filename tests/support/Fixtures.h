@@ -17,6 +17,7 @@ struct Question
     QString rb = QStringLiteral("A");
     QByteArray picture = {};
     QString explanation = {}; // R3
+    QByteArray sound = {};    // Sunet
 };
 
 // A bank with the four tables and the given questions.

@@ -85,6 +85,17 @@ inline int countColour(const QImage &image, QRgb colour)
     return count;
 }
 
+// The patches in a vertical line at column x, from the top down.
+inline QList<Blob> column(const QList<Blob> &found, double x)
+{
+    QList<Blob> inColumn;
+    for (const Blob &blob : found) {
+        if (qAbs(blob.centre().x() - x) <= 1.5)
+            inColumn << blob;
+    }
+    return inColumn;
+}
+
 inline bool inLine(const QList<Blob> &found)
 {
     for (const Blob &blob : found) {
@@ -97,7 +108,8 @@ inline bool inLine(const QList<Blob> &found)
 // The picture as the bank stores it: a BMP file image.
 inline QByteArray bitmap(const QString &description)
 {
-    return picture_value::encodeBmp(PictureRenderer::render(PictureDescription::parse(description)));
+    return picture_value::encodeBmp(
+        PictureRenderer::render(PictureDescription::parse(description)));
 }
 
 // The picture exactly as the program gets it: a BMP value behind the header, decoded.

@@ -177,6 +177,19 @@ void TestBankSource::reportsFaults_data()
         << 9 << u"no time="_s;
     QTest::newRow("unknown aspect") << goodRecord + "picture: time=day vessel=sail aspect=abeam\n"
                                     << 9 << u"unknown aspect \"abeam\""_s;
+    const QByteArray side =
+        goodRecord + "picture: time=night vessel=power lights=sidelights aspect=";
+    QTest::newRow("bearing 360") << side + "360\n" << 9 << u"aspect \"360\" is out of range"_s;
+    QTest::newRow("bearing of four digits") << side + "0045\n"
+                                            << 9 << u"aspect \"0045\" has more than three digits"_s;
+    QTest::newRow("negative bearing") << side + "-10\n"
+                                      << 9 << u"aspect \"-10\" is a negative bearing"_s;
+    QTest::newRow("bearing with a fraction")
+        << side + "112.5\n"
+        << 9 << u"aspect \"112.5\" is not a whole number of degrees"_s;
+    QTest::newRow("bearing not a number")
+        << side + "NE\n"
+        << 9 << u"unknown aspect \"NE\" (known: ahead, starboard, port, astern, or"_s;
     QTest::newRow("shape listed twice")
         << goodRecord + "picture: time=day vessel=power aspect=port shapes=ball,ball\n"
         << 9 << u"listed twice"_s;

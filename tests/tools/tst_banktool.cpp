@@ -3,8 +3,11 @@
 
 #include "regulations/RuleReferences.h"
 #include "tools/bank/BankFile.h"
+#include "tools/bank/BankSource.h"
 #include "tools/pictures/PictureDescription.h"
 #include "tools/pictures/PictureRenderer.h"
+#include "tools/sounds/SoundDescription.h"
+#include "tools/sounds/SoundSynthesiser.h"
 
 #include "../support/Fixtures.h"
 
@@ -73,11 +76,11 @@ QList<QVariantList> questionRows(const QString &path)
 {
     const BankFile bank(path, BankFile::Mode::ReadOnly);
     QSqlQuery rows = bank.run(u"SELECT Nr_Intreb, Intrebare, Sol1, Sol2, Sol3, Poza, R1, R2, R3, "
-                              u"Rb FROM Intrebari ORDER BY Nr_Intreb"_s);
+                              u"Rb, Sunet FROM Intrebari ORDER BY Nr_Intreb"_s);
     QList<QVariantList> result;
     while (rows.next()) {
         QVariantList row;
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 11; ++i)
             row << rows.value(i);
         result << row;
     }
@@ -118,11 +121,14 @@ private slots:
     void accessFileNamed_data();
     void accessFileNamed();
     void lengthShares();
+    void bearingsCounted();
     void editionFigures_data();
     void editionFigures();
     void ruleReferences_data();
     void ruleReferences();
     void pictureFilesStoredAsTheyAre();
+    void soundsStoredForTheirQuestionsOnly();
+    void signalWithoutSoundIsAFault();
     void buildDumpBuild_data();
     void buildDumpBuild();
     void failedBuildLeavesNothing_data();
@@ -170,6 +176,16 @@ void TestBankTool::shippedBank()
 
     const QList<QVariantList> rows = questionRows(file);
     QCOMPARE(rows.size(), 275);
+    // A sound exactly where the source describes one.
+    QSet<int> described, stored;
+    for (const BankQuestion &q : bank_source::readBankFolder(banks(edition)))
+        if (!q.sound.isEmpty())
+            described.insert(q.number);
+    for (const QVariantList &row : rows)
+        if (!row[10].isNull())
+            stored.insert(row[0].toInt());
+    QCOMPARE(stored, described);
+    QVERIFY(described.size() >= 20);
     QHash<QString, int> letters;
     QSet<QString> groups;
     const QRegularExpression group(u"^(%1 \\d+|%2 (I|II|III|IV))\\b"_s.arg(rule, annex));
@@ -205,11 +221,16 @@ void TestBankTool::faultsFound_data()
         << 1 << u"question 1: stored 2 times"_s;
     QTest::newRow("number as text")
         << QStringList{u"CREATE TABLE Copy (Nr_Intreb, Intrebare, Sol1, Sol2, Sol3, Poza, R1, "
-                       u"R2, R3, Rb)"_s,
+                       u"R2, R3, Rb, Sunet)"_s,
                        u"INSERT INTO Copy SELECT * FROM Intrebari"_s, u"DROP TABLE Intrebari"_s,
                        u"ALTER TABLE Copy RENAME TO Intrebari"_s,
                        u"UPDATE Intrebari SET Nr_Intreb = '3' WHERE Nr_Intreb = 3"_s}
         << 1 << u"question 3: Nr_Intreb \"3\" is not stored as a whole number"_s;
+    QTest::newRow("sound that is no WAV")
+        << QStringList{u"UPDATE Intrebari SET Sunet = x'00112233' WHERE Nr_Intreb = 4"_s} << 1
+        << u"question 4: Sunet is neither empty nor a sound"_s;
+    QTest::newRow("bank made before sounds")
+        << QStringList{u"ALTER TABLE Intrebari DROP COLUMN Sunet"_s} << 0 << u"Sounds: 0."_s;
     QTest::newRow("small letter")
         << QStringList{u"UPDATE Intrebari SET Rb = 'a' WHERE Nr_Intreb = 3"_s} << 1
         << u"question 3: Rb is \"a\""_s;
@@ -320,10 +341,34 @@ void TestBankTool::lengthShares()
 {
     const Run checked = tool({u"check"_s, m_small});
     QCOMPARE(checked.status, 0);
-    QVERIFY2(checked.out.contains(u"Right variant strictly the longest: 2 (40.0 %); strictly "
+    QVERIFY2(checked.out.contains(u"Right variant strictly the longest: 2 (28.6 %); strictly "
                                   u"the shortest: 0 (0.0 %).\n"_s),
              qPrintable(checked.out));
-    QVERIFY2(checked.out.contains(u"Explanations (R3): 5 of 5.\n"_s), qPrintable(checked.out));
+    QVERIFY2(checked.out.contains(u"Explanations (R3): 7 of 7.\n"_s), qPrintable(checked.out));
+}
+
+// With the bank's source, the check counts the side views drawn from a bearing in degrees;
+// a source it cannot read is a fault of the check, not a bank without such views.
+void TestBankTool::bearingsCounted()
+{
+    Run checked = tool({u"check"_s, m_small, u"--source"_s, fixture(u"small-bank"_s)});
+    QCOMPARE(checked.status, 0);
+    QVERIFY2(checked.out.contains(u"Side views from a bearing in degrees (source): 0 of 1.\n"_s),
+             qPrintable(checked.out));
+
+    const QString source = path(u"bearing-source"_s);
+    QVERIFY(QDir().mkpath(source));
+    QByteArray text = readAll(fixture(u"small-bank/small.txt"_s));
+    QVERIFY(text.contains("aspect=ahead"));
+    writeAll(source + u"/small.txt"_s, text.replace("aspect=ahead", "aspect=045"));
+    checked = tool({u"check"_s, m_small, u"--edition"_s, u"en"_s, u"--source"_s, source});
+    QVERIFY2(checked.out.contains(u"Side views from a bearing in degrees (source): 1 of 1.\n"_s),
+             qPrintable(checked.out));
+
+    checked = tool({u"check"_s, m_small, u"--source"_s, path(u"no-such-folder"_s)});
+    QCOMPARE(checked.status, 1);
+    QVERIFY2(checked.err.contains(u"does not exist"_s), qPrintable(checked.err));
+    QCOMPARE(tool({u"check"_s, m_small, u"--source"_s}).status, 2);
 }
 
 void TestBankTool::editionFigures_data()
@@ -420,7 +465,7 @@ void TestBankTool::pictureFilesStoredAsTheyAre()
     const QByteArray dot = readAll(fixture(u"small-bank/pictures/dot.bmp"_s));
     QVERIFY(dot.startsWith("BM"));
     const QList<QVariantList> rows = questionRows(m_small);
-    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows.size(), 7);
     QVERIFY(rows[0][5].isNull());
     QVERIFY(picture_value::hasHeader(rows[1][5].toByteArray()));
     QCOMPARE(rows[2][5].toByteArray(), dot);
@@ -428,6 +473,55 @@ void TestBankTool::pictureFilesStoredAsTheyAre()
     QCOMPARE(rows[3][1].toString(), u"A question whose text starts on the line below, with a "
                                     u"picture file behind\nthe picture header."_s);
     QCOMPARE(rows[4][8].toString(), u"a remark,\non two lines"_s);
+}
+
+// Sunet holds the synthesised sound of a question with a description, the bytes of its
+// file for one with a sound file, and nothing for the others.
+void TestBankTool::soundsStoredForTheirQuestionsOnly()
+{
+    const QList<QVariantList> rows = questionRows(m_small);
+    for (const QVariantList &row : rows)
+        QCOMPARE(row[10].isNull(), row[0].toInt() < 5);
+    QCOMPARE(rows[5][10].toByteArray(), sound_synthesiser::wav(SoundDescription::parse(
+                                            u"length=100 prolonged short short"_s)));
+    QCOMPARE(rows[6][10].toByteArray(), readAll(fixture(u"small-bank/sounds/tick.wav"_s)));
+    const Run checked = tool({u"check"_s, m_small});
+    QVERIFY2(checked.out.contains(u"Sounds: 2.\n"_s), qPrintable(checked.out));
+}
+
+// In an edition's bank, a question on Rules 32 to 35 whose text names a signal the learner
+// would hear must have a sound; one that names a bell as equipment need not.
+void TestBankTool::signalWithoutSoundIsAFault()
+{
+    QByteArray text = generatedSource(201, rule_references::all(), 60, 60);
+    // Rule 34 is named by questions 33, 75 and 117, Rule 35 by 34 and 76.
+    const QList<std::pair<QByteArray, QByteArray>> texts = {
+        {"Question 33?", "She sounds one short blast."},
+        {"Question 75?", "Ea dă două sunete scurte."},
+        {"Question 117?", "She sounds one short blast.\nsound: length=50 short"},
+        {"Question 34?", "She carries a whistle but no bell."},
+        {"Question 76?", "Pe ceață auziți un clopot bătut rapid."},
+    };
+    for (const auto &[from, to] : texts) {
+        QVERIFY(text.contains(from + '\n'));
+        text.replace(from + '\n', to + '\n');
+    }
+    QTemporaryDir source;
+    writeAll(source.filePath(u"bank.txt"_s), text);
+    const QString file = path(u"signals.mdb"_s);
+    const Run built = tool({u"build"_s, source.path(), file});
+    QVERIFY2(built.status == 0, qPrintable(built.err));
+    const Run checked = tool({u"check"_s, file, u"--edition"_s, u"ro"_s});
+    QCOMPARE(checked.status, 1);
+    QStringList faults = checked.out.split(u'\n');
+    faults.removeIf([](const QString &line) { return !line.startsWith(u"question "_s); });
+    const QString fault = u"question %1: its text names a sound signal (Rule %2) but it has no "
+                          u"sound; give it a \"sound:\" description"_s;
+    QCOMPARE(faults,
+             QStringList({fault.arg(33).arg(34), fault.arg(75).arg(34), fault.arg(76).arg(35)}));
+    QVERIFY2(checked.out.contains(u"Sounds: 1.\n"_s), qPrintable(checked.out));
+    // Without an edition the bank is judged by what the program needs only.
+    QCOMPARE(tool({u"check"_s, file}).status, 0);
 }
 
 void TestBankTool::buildDumpBuild_data()
@@ -470,18 +564,22 @@ void TestBankTool::buildDumpBuild()
 
     const QList<QVariantList> before = questionRows(first), after = questionRows(second);
     QCOMPARE(after.size(), before.size());
-    int pictures = 0;
+    int pictures = 0, sounds = 0;
     for (qsizetype i = 0; i < before.size(); ++i) {
         QCOMPARE(after[i], before[i]);
-        const QByteArray poza = before[i][5].toByteArray();
-        if (poza.isEmpty())
-            continue;
-        ++pictures;
-        const QString file =
-            u"%1/pictures/%2.bmp"_s.arg(dumped).arg(before[i][0].toInt(), 3, 10, QLatin1Char('0'));
-        QCOMPARE(readAll(file), picture_value::bitmapBytes(poza));
+        const QString number = u"%1"_s.arg(before[i][0].toInt(), 3, 10, QLatin1Char('0'));
+        const QByteArray poza = before[i][5].toByteArray(), sunet = before[i][10].toByteArray();
+        if (!poza.isEmpty()) {
+            ++pictures;
+            QCOMPARE(readAll(u"%1/pictures/%2.bmp"_s.arg(dumped, number)),
+                     picture_value::bitmapBytes(poza));
+        }
+        if (!sunet.isEmpty()) {
+            ++sounds;
+            QCOMPARE(readAll(u"%1/sounds/%2.wav"_s.arg(dumped, number)), sunet);
+        }
     }
-    QVERIFY(pictures > 0);
+    QVERIFY(pictures > 0 && sounds > 0);
 }
 
 void TestBankTool::failedBuildLeavesNothing_data()
@@ -498,6 +596,14 @@ void TestBankTool::failedBuildLeavesNothing_data()
     QTest::newRow("picture file not a bitmap")
         << QByteArray("picture-file: pictures/dot.bmp\n\n")
         << QByteArray("picture-file: small.txt\n\n") << u"small.txt:35: "_s;
+    QTest::newRow("faulty sound description")
+        << QByteArray("sound: length=100 prolonged") << QByteArray("sound: prolonged length=100")
+        << u"small.txt:69: \"prolonged\" before length="_s;
+    QTest::newRow("sound file missing")
+        << QByteArray("sounds/tick.wav") << QByteArray("sounds/none.wav") << u"small.txt:82: "_s;
+    QTest::newRow("sound file not a WAV")
+        << QByteArray("sounds/tick.wav") << QByteArray("small.txt")
+        << u"small.txt:82: sound file small.txt: The sound is not a PCM WAV file"_s;
 }
 
 void TestBankTool::failedBuildLeavesNothing()
@@ -510,6 +616,9 @@ void TestBankTool::failedBuildLeavesNothing()
     QVERIFY(QDir().mkpath(source.filePath(u"pictures"_s)));
     QVERIFY(QFile::copy(fixture(u"small-bank/pictures/dot.bmp"_s),
                         source.filePath(u"pictures/dot.bmp"_s)));
+    QVERIFY(QDir().mkpath(source.filePath(u"sounds"_s)));
+    QVERIFY(QFile::copy(fixture(u"small-bank/sounds/tick.wav"_s),
+                        source.filePath(u"sounds/tick.wav"_s)));
     QByteArray text = readAll(fixture(u"small-bank/small.txt"_s));
     QVERIFY(text.contains(from));
     writeAll(source.filePath(u"small.txt"_s), text.replace(from, to));

@@ -1,9 +1,9 @@
 // The picture renderer: which lights and shapes appear, where, and in which colours,
 // read back from the stored bitmap the way the program reads it.
 
-#include "tools/pictures/side/PictureLayout.h"
-#include "tools/pictures/PicturePalette.h"
 #include "PictureProbe.h"
+#include "tools/pictures/PicturePalette.h"
+#include "tools/pictures/side/PictureLayout.h"
 
 #include <QtTest>
 
@@ -14,17 +14,6 @@ using namespace picture_probe;
 namespace {
 
 constexpr double middle = 87;
-
-// The lights in a vertical line with the first one, from the top down.
-QList<Blob> column(const QList<Blob> &lights, double x)
-{
-    QList<Blob> found;
-    for (const Blob &light : lights) {
-        if (qAbs(light.centre().x() - x) <= 1.5)
-            found << light;
-    }
-    return found;
-}
 
 // The columns from the leftmost to the rightmost pixel of the larger patches of a colour
 // (left > right when there is none): a hull or a barge, not stray edge pixels.
@@ -183,6 +172,22 @@ void TestPictureRenderer::lights_data()
     QTest::newRow("at anchor, medium")
         << u"time=night vessel=power length=medium aspect=port lights=anchor,anchor-aft"_s << 2 << 0
         << 0 << 0 << Checks{Check::AnchorLightsApart};
+    // From bearings between the four aspects.
+    const QString sail = u"time=night vessel=sail length=medium lights=sidelights,stern aspect="_s;
+    QTest::newRow("sailing, from her starboard bow (030)")
+        << sail + u"030"_s << 0 << 0 << 1 << 0 << Checks{};
+    QTest::newRow("sailing, from her port quarter (200)")
+        << sail + u"200"_s << 1 << 0 << 0 << 0 << Checks{Check::NoRedOrGreen};
+    QTest::newRow("combined lantern, from her port bow (300)")
+        << u"time=night vessel=sail length=small aspect=300 lights=tricolour"_s << 0 << 1 << 0 << 0
+        << Checks{};
+    const QString towing = u"time=night vessel=tug length=medium tow=astern "
+                           u"lights=masthead-2,sidelights,stern,towing aspect="_s;
+    QTest::newRow("towing, from her starboard bow (060)")
+        << towing + u"060"_s << 2 << 0 << 1 << 0 << Checks{Check::WhitesInLine};
+    QTest::newRow("towing, from her starboard quarter (160)")
+        << towing + u"160"_s << 1 << 0 << 0 << 1
+        << Checks{Check::YellowAboveWhite, Check::NoRedOrGreen};
     QTest::newRow("lights are not seen by day")
         << QString(power).replace(u"night"_s, u"day"_s) + u"ahead"_s << 0 << 0 << 0 << 0
         << Checks{Check::NoRedOrGreen};
@@ -221,6 +226,12 @@ void TestPictureRenderer::shapes_data()
     QTest::newRow("restricted, port")
         << u"time=day vessel=power length=large aspect=port shapes=ball-diamond-ball"_s << 3
         << Checks{Check::BallDiamondBall};
+    QTest::newRow("restricted, from her starboard bow (045)")
+        << u"time=day vessel=power length=large aspect=045 shapes=ball-diamond-ball"_s << 3
+        << Checks{Check::BallDiamondBall};
+    QTest::newRow("aground, from her port quarter (225)")
+        << u"time=day vessel=power length=large aspect=225 shapes=three-balls"_s << 3
+        << Checks{Check::BallsInLine};
     QTest::newRow("not under command")
         << u"time=day vessel=power length=large aspect=port shapes=two-balls"_s << 2
         << Checks{Check::BallsInLine};

@@ -2,8 +2,11 @@
 
 #include "../../data/DataError.h"
 #include "../../data/PictureValue.h"
+#include "../../data/SoundValue.h"
 #include "../pictures/PictureDescription.h"
 #include "../pictures/PictureRenderer.h"
+#include "../sounds/SoundDescription.h"
+#include "../sounds/SoundSynthesiser.h"
 #include "BankFile.h"
 #include "BankSchema.h"
 
@@ -19,16 +22,24 @@
 namespace bank_builder {
 namespace {
 
+// The bytes of a file a question names, relative to its source file's folder.
+QByteArray readNamedFile(const BankQuestion &q, const QString &name, int line, const char *what)
+{
+    const QString path = QFileInfo(q.source).dir().filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DataError(QStringLiteral("%1:%2: %3 file %4 cannot be read: %5")
+                            .arg(q.source)
+                            .arg(line)
+                            .arg(QLatin1String(what), path, file.errorString()));
+    return file.readAll();
+}
+
 QByteArray readPictureFile(const BankQuestion &q)
 {
     const QString path = QFileInfo(q.source).dir().filePath(q.pictureFile);
     const QString where = QStringLiteral("%1:%2: ").arg(q.source).arg(q.pictureLine);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DataError(
-            where +
-            QStringLiteral("picture file %1 cannot be read: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = readNamedFile(q, q.pictureFile, q.pictureLine, "picture");
     try {
         if (!bytes.startsWith("BM") || picture_value::decode(bytes).isNull())
             throw DataError(QString());
@@ -38,30 +49,62 @@ QByteArray readPictureFile(const BankQuestion &q)
     return bytes;
 }
 
+// Many questions share a picture or a signal; each description is made into bytes once.
+template <typename Make>
+QByteArray madeOnce(QHash<QString, QByteArray> &made, const QString &description, Make make)
+{
+    auto found = made.constFind(description);
+    if (found == made.constEnd())
+        found = made.insert(description, make(description));
+    return *found;
+}
+
 QByteArray renderedPicture(const QString &description)
 {
-    // Many questions share a picture; each is drawn once.
     static QHash<QString, QByteArray> drawn;
-    auto found = drawn.constFind(description);
-    if (found != drawn.constEnd())
-        return *found;
-    const QByteArray bitmap =
-        picture_value::encodeBmp(PictureRenderer::render(PictureDescription::parse(description)));
-    drawn.insert(description, bitmap);
-    return bitmap;
+    return madeOnce(drawn, description, [](const QString &d) {
+        return picture_value::encodeBmp(PictureRenderer::render(PictureDescription::parse(d)));
+    });
+}
+
+QByteArray readSoundFile(const BankQuestion &q)
+{
+    const QByteArray bytes = readNamedFile(q, q.soundFile, q.soundLine, "sound");
+    try {
+        if (sound_value::decode(bytes).isEmpty())
+            throw DataError(QStringLiteral("it holds no samples"));
+    } catch (const DataError &e) {
+        throw DataError(QStringLiteral("%1:%2: sound file %3: %4")
+                            .arg(q.source)
+                            .arg(q.soundLine)
+                            .arg(q.soundFile, e.text()));
+    }
+    return bytes;
+}
+
+QByteArray synthesisedSound(const QString &description)
+{
+    static QHash<QString, QByteArray> synthesised;
+    return madeOnce(synthesised, description, [](const QString &d) {
+        return sound_synthesiser::wav(SoundDescription::parse(d));
+    });
+}
+
+// A value for a BLOB column: SQL NULL when empty.
+QVariant blob(const QByteArray &bytes)
+{
+    return bytes.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(bytes);
 }
 
 void insertAll(BankFile &bank, const QList<BankQuestion> &questions)
 {
-    const QString insert = QStringLiteral(
-        "INSERT INTO Intrebari (Nr_Intreb, Intrebare, Sol1, Sol2, Sol3, Poza, R1, R2, R3, Rb) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString insert =
+        QStringLiteral("INSERT INTO Intrebari (Nr_Intreb, Intrebare, Sol1, Sol2, Sol3, Poza, R1, "
+                       "R2, R3, Rb, Sunet) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const BankQuestion &q : questions) {
-        const QByteArray picture = pictureValue(q);
-        const QVariant poza =
-            picture.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(picture);
         bank.run(insert,
-                 {q.number, q.question, q.a, q.b, q.c, poza, q.rule, q.topic, q.extra, q.answer},
+                 {q.number, q.question, q.a, q.b, q.c, blob(pictureValue(q)), q.rule, q.topic,
+                  q.extra, q.answer, blob(soundValue(q))},
                  QStringLiteral("storing question %1").arg(q.number));
     }
 }
@@ -95,6 +138,15 @@ QByteArray pictureValue(const BankQuestion &q)
     if (bitmap.isEmpty())
         return {};
     return q.header ? picture_value::withHeader(bitmap) : bitmap;
+}
+
+QByteArray soundValue(const BankQuestion &q)
+{
+    if (!q.soundFile.isEmpty())
+        return readSoundFile(q);
+    if (!q.sound.isEmpty())
+        return synthesisedSound(q.sound);
+    return {};
 }
 
 void build(const QList<BankQuestion> &questions, const QString &path)

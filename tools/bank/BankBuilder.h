@@ -14,6 +14,11 @@ namespace bank_builder {
 // Throws DataError (with the question's file and line) when a picture file is unusable.
 QByteArray pictureValue(const BankQuestion &question);
 
+// The value stored in Sunet: the synthesised sound or the sound file's bytes, a PCM WAV;
+// empty when it has none. Throws DataError (with the question's file and line) when a
+// sound file is unusable.
+QByteArray soundValue(const BankQuestion &question);
+
 // Writes the four tables and every question into a temporary file beside `path`, in one
 // transaction, then renames it to `path`: the file appears only when it is complete.
 // Throws DataError; the temporary file is then removed.

@@ -8,6 +8,15 @@ QString share(int part, int whole)
     return QStringLiteral("%1 (%2 %)").arg(part).arg(percent, 0, 'f', 1);
 }
 
+// The side views of the source drawn from a bearing in degrees, when the source was read.
+void addBearingFigures(const BankCheckReport &r, QStringList &lines)
+{
+    if (r.bearingViews)
+        lines << QStringLiteral("Side views from a bearing in degrees (source): %1 of %2.")
+                     .arg(*r.bearingViews)
+                     .arg(r.sideViews);
+}
+
 } // namespace
 
 QString BankCheckReport::report(const QString &fileName) const
@@ -35,6 +44,8 @@ QString BankCheckReport::report(const QString &fileName) const
     lines << QStringLiteral("Pictures: %1 (%2 behind the picture header).")
                  .arg(pictures)
                  .arg(headers);
+    lines << QStringLiteral("Sounds: %1.").arg(sounds);
+    addBearingFigures(*this, lines);
     lines << (violations.isEmpty() ? QStringLiteral("No violations.")
                                    : QStringLiteral("%1 violation(s).").arg(violations.size()));
     return lines.join(u'\n') + u'\n';

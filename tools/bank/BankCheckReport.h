@@ -27,8 +27,13 @@ struct BankCheckReport
     int references = 0, referencesFound = 0; // named in R1; found in the Regulations' text
     int pictures = 0;
     int headers = 0;                      // pictures behind the picture header
+    int sounds = 0;                       // questions with a sound in Sunet
     int firstNumber = 0, lastNumber = -1; // the range whose numbers were checked
     QString rangeNote;                    // how that range was chosen
+    // Read from the bank's source when the check is given it: how many side views are
+    // drawn from a bearing in degrees (aspect=045), of how many side views.
+    std::optional<int> bearingViews;
+    int sideViews = 0;
 
     bool passed() const { return violations.isEmpty(); }
     // The violations, one a line, then the summary.

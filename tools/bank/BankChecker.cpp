@@ -2,10 +2,14 @@
 
 #include "../../data/DataError.h"
 #include "../../data/PictureValue.h"
+#include "../../data/SoundValue.h"
 #include "../../regulations/RuleReferences.h"
 #include "../../regulations/RuleTexts.h"
+#include "../pictures/PictureDescription.h"
 #include "BankFile.h"
 #include "BankSchema.h"
+#include "BankSource.h"
+#include "SoundSignalText.h"
 
 #include <QMap>
 #include <QSet>
@@ -64,6 +68,8 @@ private:
     void checkRow(const QSqlQuery &row);
     void countLengths(const QSqlQuery &row, int right);
     void checkPicture(int number, const QVariant &value);
+    bool checkSound(int number, const QVariant &value);
+    void checkSignalHasSound(int number, const QString &rules, const QString &text, bool sound);
     void checkReferences(int number, const QString &r1);
     void checkNumbers();
     void checkEditionFigures();
@@ -110,9 +116,13 @@ bool Checker::questionColumnsPresent()
 
 void Checker::checkQuestions()
 {
+    // A bank made before sounds has no Sunet column: its questions have no sound.
+    const bool sounds =
+        containsName(m_bank.columns(QStringLiteral("Intrebari")), QStringLiteral("Sunet"));
     QSqlQuery rows = m_bank.run(
         QStringLiteral("SELECT Nr_Intreb, typeof(Nr_Intreb), Intrebare, Sol1, Sol2, Sol3, Poza, "
-                       "Rb, R1, R3 FROM Intrebari ORDER BY Nr_Intreb"),
+                       "Rb, R1, R3, %1 FROM Intrebari ORDER BY Nr_Intreb")
+            .arg(sounds ? QStringLiteral("Sunet") : QStringLiteral("NULL")),
         {}, QStringLiteral("reading the questions"));
     while (rows.next())
         checkRow(rows);
@@ -137,6 +147,8 @@ void Checker::checkRow(const QSqlQuery &row)
             fault(number, QStringLiteral("%1 is empty").arg(QLatin1String(texts[i])));
     }
     checkPicture(number, row.value(6));
+    const bool sound = checkSound(number, row.value(10));
+    checkSignalHasSound(number, row.value(8).toString(), row.value(2).toString(), sound);
     checkReferences(number, row.value(8).toString());
     if (row.value(9).toString().trimmed().isEmpty())
         fault(number, QStringLiteral("R3 is empty; every question needs an explanation"));
@@ -187,6 +199,38 @@ void Checker::checkPicture(int number, const QVariant &value)
         fault(number, QStringLiteral("Poza is neither empty nor a bitmap (%1 bytes starting %2)")
                           .arg(bytes.size())
                           .arg(QString::fromLatin1(bytes.left(8).toHex(' '))));
+    }
+}
+
+// Whether the question has a sound; a Sunet that is neither empty nor a PCM WAV is a fault.
+bool Checker::checkSound(int number, const QVariant &value)
+{
+    const QByteArray bytes = value.toByteArray();
+    if (value.isNull() || bytes.isEmpty())
+        return false;
+    try {
+        sound_value::decode(bytes);
+        ++m_result.sounds;
+        return true;
+    } catch (const DataError &e) {
+        fault(number, QStringLiteral("Sunet is neither empty nor a sound: %1").arg(e.text()));
+        return false;
+    }
+}
+
+// A question of an edition's bank on the sound signals of Rules 32 to 35 whose text names
+// a signal the learner would hear must let him hear it.
+void Checker::checkSignalHasSound(int number, const QString &rules, const QString &text, bool sound)
+{
+    if (sound || m_scope != Scope::Teaching || !sound_signal_text::namesSignal(text))
+        return;
+    for (const QString &rule : rule_references::named(rules)) {
+        if (rule == u"Rule 32" || rule == u"Rule 33" || rule == u"Rule 34" || rule == u"Rule 35") {
+            fault(number, QStringLiteral("its text names a sound signal (%1) but it has no "
+                                         "sound; give it a \"sound:\" description")
+                              .arg(rule));
+            return;
+        }
     }
 }
 
@@ -310,6 +354,23 @@ std::optional<Range> editionRange(const QString &edition)
     if (edition == u"en")
         return Range{0, 273, QStringLiteral("the draw range of the en edition")};
     return std::nullopt;
+}
+
+void countBearings(const QString &sourceFolder, BankCheckReport &report)
+{
+    int side = 0, inDegrees = 0;
+    for (const BankQuestion &q : bank_source::readBankFolder(sourceFolder)) {
+        if (q.picture.isEmpty())
+            continue;
+        // The reader has checked every description: none throws here.
+        const PictureDescription d = PictureDescription::parse(q.picture);
+        if (d.view == PictureDescription::View::Side) {
+            ++side;
+            inDegrees += d.bearingInDegrees;
+        }
+    }
+    report.sideViews = side;
+    report.bearingViews = inDegrees;
 }
 
 BankCheckReport check(const QString &path, const std::optional<Range> &range, Scope scope)

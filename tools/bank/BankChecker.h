@@ -7,11 +7,12 @@
 #include <optional>
 
 // Checks a bank file against what the program needs of it: the four tables, every
-// number of the draw range once, right letters, pictures the picture box can show, and
-// an empty test sheet with its columns in their places; and against what a learner needs
-// of it: an explanation for every question and, for an edition's bank, every rule and
-// annex inside the draw range and no hint in the variants' lengths. The file is opened
-// read-only.
+// number of the draw range once, right letters, pictures the picture box can show, sounds
+// that are PCM WAV files, and an empty test sheet with its columns in their places; and
+// against what a learner needs of it: an explanation for every question and, for an
+// edition's bank, every rule and annex inside the draw range, no hint in the variants'
+// lengths, and a sound for every question on Rules 32 to 35 whose text names a signal.
+// The file is opened read-only.
 namespace bank_checker {
 
 struct Range
@@ -33,5 +34,9 @@ enum class Scope { ProgramNeeds, Teaching };
 // Throws DataError when the file cannot be opened as a database.
 BankCheckReport check(const QString &path, const std::optional<Range> &range,
                       Scope scope = Scope::ProgramNeeds);
+
+// Counts the side views of a bank's source folder that are drawn from a bearing in
+// degrees (aspect=045), into `report`. Throws DataError when the source cannot be read.
+void countBearings(const QString &sourceFolder, BankCheckReport &report);
 
 } // namespace bank_checker

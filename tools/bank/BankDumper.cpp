@@ -31,6 +31,18 @@ void dumpPicture(BankQuestion &q, const QByteArray &value, const QDir &out)
     writeFile(out.filePath(q.pictureFile), picture_value::bitmapBytes(value));
 }
 
+// Stores the sound as a WAV file beside the text and points the question at it.
+void dumpSound(BankQuestion &q, const QByteArray &value, const QDir &out)
+{
+    if (value.isEmpty())
+        return;
+    if (!out.mkpath(QStringLiteral("sounds")))
+        throw DataError(QStringLiteral("The folder %1 cannot be made.")
+                            .arg(out.filePath(QStringLiteral("sounds"))));
+    q.soundFile = QStringLiteral("sounds/%1.wav").arg(q.number, 3, 10, QLatin1Char('0'));
+    writeFile(out.filePath(q.soundFile), value);
+}
+
 } // namespace
 
 int dump(const QString &bankPath, const QString &outDir)
@@ -39,9 +51,12 @@ int dump(const QString &bankPath, const QString &outDir)
     QDir out(outDir);
     if (!out.mkpath(QStringLiteral("pictures")))
         throw DataError(QStringLiteral("The folder %1 cannot be made.").arg(outDir));
+    const bool sounds = bank.columns(QStringLiteral("Intrebari"))
+                            .contains(QStringLiteral("Sunet"), Qt::CaseInsensitive);
     QSqlQuery rows = bank.run(
-        QStringLiteral("SELECT Nr_Intreb, Intrebare, Sol1, Sol2, Sol3, Poza, R1, R2, R3, Rb "
-                       "FROM Intrebari ORDER BY Nr_Intreb"),
+        QStringLiteral("SELECT Nr_Intreb, Intrebare, Sol1, Sol2, Sol3, Poza, R1, R2, R3, Rb, %1 "
+                       "FROM Intrebari ORDER BY Nr_Intreb")
+            .arg(sounds ? QStringLiteral("Sunet") : QStringLiteral("NULL")),
         {}, QStringLiteral("reading the questions"));
     QList<BankQuestion> questions;
     while (rows.next()) {
@@ -56,6 +71,7 @@ int dump(const QString &bankPath, const QString &outDir)
         q.extra = rows.value(8).toString();
         q.answer = rows.value(9).toString();
         dumpPicture(q, rows.value(5).toByteArray(), out);
+        dumpSound(q, rows.value(10).toByteArray(), out);
         questions.append(q);
     }
     const QString comment = QStringLiteral("Written by colreg-bank dump from %1.\n"

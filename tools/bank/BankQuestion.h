@@ -16,8 +16,11 @@ struct BankQuestion
     QString picture;     // a picture description, drawn by the renderer
     QString pictureFile; // or a BMP file, relative to the source file's folder
     bool header = false; // the picture is stored behind the 8-byte picture header
+    QString sound;       // a sound description, synthesised into Sunet
+    QString soundFile;   // or a WAV file, relative to the source file's folder
 
     QString source;
     int line = 0;        // of its "== N"
     int pictureLine = 0; // of its picture or picture-file field
+    int soundLine = 0;   // of its sound or sound-file field
 };

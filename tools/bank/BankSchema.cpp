@@ -31,7 +31,7 @@ void create(QSqlDatabase &db)
 {
     static const char *const statements[] = {
         "CREATE TABLE Intrebari (Nr_Intreb INTEGER PRIMARY KEY, Intrebare TEXT, Sol1 TEXT, "
-        "Sol2 TEXT, Sol3 TEXT, Poza BLOB, R1 TEXT, R2 TEXT, R3 TEXT, Rb TEXT)",
+        "Sol2 TEXT, Sol3 TEXT, Poza BLOB, R1 TEXT, R2 TEXT, R3 TEXT, Rb TEXT, Sunet BLOB)",
         "CREATE TABLE ManInt (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nr_Intreb INTEGER, "
         "Intrebare TEXT, Sol1 TEXT, Sol2 TEXT, Sol3 TEXT, Poza BLOB, R1 TEXT, R2 TEXT, "
         "R3 TEXT, Rb TEXT, Rd TEXT)",

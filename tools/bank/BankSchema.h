@@ -12,7 +12,9 @@ namespace bank_schema {
 // The test sheet's twelve columns in their order; position 0 is an auto-number.
 const QStringList &sheetColumns();
 
-// The bank's columns the program reads by name.
+// The bank's columns the program reads by name. The bank tool also writes Sunet, the
+// question's sound, after them; a bank without it is still whole (its questions have no
+// sound).
 const QStringList &bankColumns();
 
 // Creates the four tables in an empty database. Throws DataError on failure.

@@ -2,6 +2,7 @@
 
 #include "../../data/DataError.h"
 #include "../pictures/PictureDescription.h"
+#include "../sounds/SoundDescription.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +17,9 @@ namespace {
 const QStringList requiredFields = {
     QStringLiteral("question"), QStringLiteral("a"),    QStringLiteral("b"),    QStringLiteral("c"),
     QStringLiteral("answer"),   QStringLiteral("rule"), QStringLiteral("topic")};
-const QStringList optionalFields = {QStringLiteral("picture"), QStringLiteral("picture-file"),
-                                    QStringLiteral("header"), QStringLiteral("extra")};
+const QStringList optionalFields = {QStringLiteral("picture"),    QStringLiteral("picture-file"),
+                                    QStringLiteral("header"),     QStringLiteral("sound"),
+                                    QStringLiteral("sound-file"), QStringLiteral("extra")};
 
 QString at(const QString &name, int line, const QString &text)
 {
@@ -62,6 +64,7 @@ private:
     void closeRecord();
     bool checkRecord(const Record &record);
     bool checkPicture(const Record &record);
+    bool checkSound(const Record &record);
     void error(int line, const QString &text) { m_errors->append(at(m_name, line, text)); }
 
     QString m_name;
@@ -204,6 +207,10 @@ void Reader::closeRecord()
     q.line = record.line;
     q.pictureLine = record.lines.value(QStringLiteral("picture"),
                                        record.lines.value(QStringLiteral("picture-file")));
+    q.sound = value("sound");
+    q.soundFile = value("sound-file");
+    q.soundLine = record.lines.value(QStringLiteral("sound"),
+                                     record.lines.value(QStringLiteral("sound-file")));
     m_questions.append(q);
 }
 
@@ -227,7 +234,8 @@ bool Reader::checkRecord(const Record &record)
               QStringLiteral("answer \"%1\" is not A, B or C").arg(answer));
         good = false;
     }
-    return checkPicture(record) && good;
+    const bool picture = checkPicture(record);
+    return checkSound(record) && picture && good;
 }
 
 bool Reader::checkPicture(const Record &record)
@@ -261,6 +269,31 @@ bool Reader::checkPicture(const Record &record)
         PictureDescription::parse(record.values.value(picture));
     } catch (const DescriptionError &e) {
         error(record.lines.value(picture), e.text());
+        return false;
+    }
+    return true;
+}
+
+bool Reader::checkSound(const Record &record)
+{
+    const QString sound = QStringLiteral("sound"), file = QStringLiteral("sound-file");
+    if (record.values.contains(sound) && record.values.contains(file)) {
+        error(record.lines.value(file),
+              QStringLiteral("a question has either \"sound:\" or \"sound-file:\", not both"));
+        return false;
+    }
+    for (const QString &key : {sound, file}) {
+        if (record.values.contains(key) && record.values.value(key).isEmpty()) {
+            error(record.lines.value(key), QStringLiteral("field \"%1\" is empty").arg(key));
+            return false;
+        }
+    }
+    if (!record.values.contains(sound))
+        return true;
+    try {
+        SoundDescription::parse(record.values.value(sound));
+    } catch (const SoundError &e) {
+        error(record.lines.value(sound), e.text());
         return false;
     }
     return true;
@@ -397,6 +430,10 @@ QByteArray formatBankFile(const QList<BankQuestion> &questions, const QString &c
             writeField(out, "picture-file", q.pictureFile);
         if (q.header)
             writeField(out, "header", QStringLiteral("yes"));
+        if (!q.sound.isEmpty())
+            writeField(out, "sound", q.sound);
+        if (!q.soundFile.isEmpty())
+            writeField(out, "sound-file", q.soundFile);
         if (!q.extra.isEmpty())
             writeField(out, "extra", q.extra);
     }

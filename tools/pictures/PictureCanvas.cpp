@@ -35,6 +35,13 @@ void PictureCanvas::polygon(const QList<QPointF> &points, QRgb fill, QRgb outlin
     m_painter.drawPolygon(QPolygonF(points));
 }
 
+void PictureCanvas::path(const QPainterPath &path, QRgb fill, QRgb outline, double lineWidth)
+{
+    m_painter.setPen(QPen(QColor(outline), lineWidth));
+    m_painter.setBrush(QColor(fill));
+    m_painter.drawPath(path);
+}
+
 void PictureCanvas::outline(const QList<QPointF> &points, QRgb colour, double lineWidth)
 {
     m_painter.setPen(QPen(QColor(colour), lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -74,6 +81,26 @@ void PictureCanvas::light(QPointF at, QRgb core, bool flashing)
         }
     }
     disc(at, coreRadius, core);
+}
+
+void PictureCanvas::beginLayer()
+{
+    m_painter.end();
+    m_layer = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    m_layer.fill(Qt::transparent);
+    m_painter.begin(&m_layer);
+    m_painter.setRenderHint(QPainter::Antialiasing);
+}
+
+void PictureCanvas::endLayer(double opacity)
+{
+    m_painter.end();
+    m_painter.begin(&m_image);
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setOpacity(opacity);
+    m_painter.drawImage(0, 0, m_layer);
+    m_painter.setOpacity(1);
+    m_layer = QImage();
 }
 
 QImage PictureCanvas::finish(const QList<QRgb> &table)

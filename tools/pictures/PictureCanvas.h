@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRgb>
 
@@ -20,16 +21,23 @@ public:
     QPainter &painter() { return m_painter; }
 
     void polygon(const QList<QPointF> &points, QRgb fill, QRgb outline, double lineWidth = 1);
+    void path(const QPainterPath &path, QRgb fill, QRgb outline, double lineWidth = 1);
     void outline(const QList<QPointF> &points, QRgb colour, double lineWidth);
     void line(QPointF from, QPointF to, QRgb colour, double lineWidth);
     void disc(QPointF centre, double radius, QRgb colour);
     // A light: its glow, rays when it flashes, and its core in the exact colour.
     void light(QPointF at, QRgb core, bool flashing);
 
+    // What is painted between the two is laid over the picture at `opacity`, as one layer:
+    // where its parts overlap they do not add up.
+    void beginLayer();
+    void endLayer(double opacity);
+
     // The picture, 8-bit indexed with the colours of `table`. Ends the painting.
     QImage finish(const QList<QRgb> &table);
 
 private:
     QImage m_image;
+    QImage m_layer;
     QPainter m_painter;
 };

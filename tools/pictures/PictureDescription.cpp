@@ -96,6 +96,48 @@ QList<T> lookUpList(const Words<T> &words, const QString &key, const QString &va
     return items;
 }
 
+// What is wrong with an aspect that is neither a name nor a bearing from 000 to 359.
+QString aspectFault(const QString &value)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]*([.,][0-9]*)?$"));
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
+    const bool numeric = number.match(value).hasMatch() && value.contains(digit);
+    const QString quoted = QStringLiteral("aspect \"%1\"").arg(value);
+    if (!numeric)
+        return QStringLiteral("unknown %1 (known: ahead, starboard, port, astern, or the "
+                              "viewer's bearing from her bow in whole degrees, 000 to 359)")
+            .arg(quoted);
+    if (value.startsWith(u'-'))
+        return QStringLiteral("%1 is a negative bearing: bearings run clockwise from her bow, "
+                              "000 to 359 (350 is 10 degrees on her port bow)")
+            .arg(quoted);
+    if (value.contains(u'.') || value.contains(u','))
+        return QStringLiteral("%1 is not a whole number of degrees: bearings are whole "
+                              "degrees, 000 to 359")
+            .arg(quoted);
+    if (value.size() > 3)
+        return QStringLiteral("%1 has more than three digits: bearings are written 000 to 359")
+            .arg(quoted);
+    return QStringLiteral("%1 is out of range: bearings run from 000 (right ahead) to 359")
+        .arg(quoted);
+}
+
+// One of the four names, or the viewer's bearing from her bow in whole degrees.
+void readAspect(PD &d, const QString &value)
+{
+    for (const auto &[word, aspect] : aspectWords) {
+        if (value == QLatin1String(word)) {
+            d.bearing = int(aspect);
+            return;
+        }
+    }
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
+    if (!digits.match(value).hasMatch() || value.toInt() > 359)
+        fail(aspectFault(value));
+    d.bearing = value.toInt();
+    d.bearingInDegrees = true;
+}
+
 // Applies one key=value word; returns false when the key is unknown.
 bool apply(PD &d, const QString &key, const QString &value)
 {
@@ -106,7 +148,7 @@ bool apply(PD &d, const QString &key, const QString &value)
     else if (key == u"length")
         d.length = lookUp(lengthWords, key, value);
     else if (key == u"aspect")
-        d.aspect = lookUp(aspectWords, key, value);
+        readAspect(d, value);
     else if (key == u"lights")
         d.lights = lookUpList(lightWords, key, value);
     else if (key == u"shapes")

@@ -17,8 +17,9 @@ public:
     enum class Time { Night, Day };
     enum class Vessel { Power, Sail, Fishing, Tug, Pilot, Dredger, Seaplane, AirCushion, Rowing };
     enum class Length { Small, Medium, Large };
-    // Which side of the vessel faces the viewer.
-    enum class Aspect { Ahead, Starboard, Port, Astern };
+    // The four named aspects, and the bearing of the viewer from the vessel's bow that each
+    // stands for, clockwise in degrees.
+    enum class Aspect { Ahead = 0, Starboard = 90, Astern = 180, Port = 270 };
     enum class Light {
         Masthead,
         MastheadAft,
@@ -66,8 +67,9 @@ public:
     enum class Tow { None, Astern, Ahead, Alongside };
 
     // Reads the words of a description. Throws DescriptionError naming the word that is wrong:
-    // an unknown key or value, a key given twice, a missing time, vessel or aspect; a tow
-    // on a vessel that cannot tow. With view=plan the words are read by PlanDescription.
+    // an unknown key or value, a bearing that is not a whole number of degrees from 000 to
+    // 359, a key given twice, a missing time, vessel or aspect; a tow on a vessel that
+    // cannot tow. With view=plan the words are read by PlanDescription.
     static PictureDescription parse(const QString &text);
 
     View view = View::Side;
@@ -76,7 +78,10 @@ public:
     Time time = Time::Night;
     Vessel vessel = Vessel::Power;
     Length length = Length::Medium;
-    Aspect aspect = Aspect::Ahead;
+    // Where the viewer stands: his bearing from her bow, clockwise, in whole degrees 0 to
+    // 359 (0 right ahead, 90 on her starboard beam, 180 right astern, 270 on her port beam).
+    int bearing = 0;
+    bool bearingInDegrees = false; // aspect= was written as a bearing, not as a name
     QList<Light> lights;
     QList<Shape> shapes;
     QList<Flag> flags;

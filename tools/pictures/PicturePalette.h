@@ -21,6 +21,11 @@ inline constexpr QRgb flagBlue = 0xFF1A40A8;
 inline constexpr QRgb nightSkyTop = 0xFF040814, nightSkyMid = 0xFF081026, nightSkyLow = 0xFF0E1A36;
 inline constexpr QRgb nightSea = 0xFF03070F, nightSeaNear = 0xFF060C18, nightHorizon = 0xFF1A2644;
 inline constexpr QRgb nightHull = 0xFF101824, nightLine = 0xFF2A3850, nightHouse = 0xFF161F2E;
+// The vessel by night, painted in nightHull alone, is laid over the sky and sea at this
+// opacity: no part of her stands out from them by more than a few levels of 255, so
+// that her hull and rig tell nothing that her lights do not. (nightLine and nightHouse
+// stay in the table, which every stored side view carries.)
+inline constexpr double nightVesselOpacity = 0.06;
 // What a light's glow fades into.
 inline constexpr QRgb glowGround = 0xFF0C1630;
 

@@ -18,6 +18,10 @@ class PictureLayout
 public:
     // Between lights in a vertical line, in pixels: two metres on the vessel.
     static constexpr double lightGap = 17;
+    static constexpr double metre = lightGap / 2;
+    // The after masthead light stands at least 4.5 m above the forward one (Annex I
+    // §2(a)(ii)).
+    static constexpr double mastheadRise = 4.5 * metre;
     // Between two groups of lights on one mast.
     static constexpr double groupGap = 24;
     // From the top light of an all-round signal column (not under command, restricted in
@@ -57,8 +61,9 @@ public:
     std::optional<QPointF> flagAt() const { return m_flag; }
 
 private:
-    static constexpr double mastAbove = 6;    // mast length above its highest mark
-    static constexpr double sideShift = 0.14; // fore-and-aft offset of side columns seen abeam
+    static constexpr double mastAbove = 6; // mast length above its highest mark
+    // How far beyond the edge of its sector a light is still seen, in degrees.
+    static constexpr double sectorCutOff = 1;
 
     // Which way a light shines (Rule 21).
     enum class Arc { AllRound, Forward, Starboard, Port, Aft };
@@ -85,7 +90,10 @@ private:
     void placeAnchorLights();
     void placeTowLights();
     void placeSideColumns();
+    void placeSideColumn(double y, double low, Colour colour);
+    double sideColumnX(double y, double minimum) const;
     bool visible(Arc arc) const;
+    bool withinSector(double from, double to) const;
     void addMount(const Mount &mount);
     void addFore(double z, Colour colour, Arc arc = Arc::AllRound, bool flashing = false);
     void placeAftMasthead();
@@ -97,6 +105,8 @@ private:
     double glyphHeight(Glyph glyph) const;
     double glyphGap(const QList<Glyph> &group, int index, bool groupFollows) const;
     double placeShapeColumn();
+    bool hasSideShapes() const;
+    double sideShapeHeight() const;
     void placeSideShapes();
     void placeFlag();
 
@@ -109,6 +119,9 @@ private:
     QList<Mount> m_mounts;
     double m_foreTop = 0; // highest mark on the fore mast
     double m_aftTop = 0;  // highest mark on the after mast, 0 when unused
+    // The lowest light of the all-round signal column, and the top of the lowest shape of
+    // the shape column: the side columns of Rule 27(d) hang no higher (Annex I §4(b)).
+    std::optional<double> m_signalLowest, m_shapeLowestTop;
     double m_shapeSize = 12;
     QList<Light> m_lights;
     QList<Shape> m_shapes;

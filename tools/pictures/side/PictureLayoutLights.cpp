@@ -1,6 +1,7 @@
 #include "PictureLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 using PD = PictureDescription;
 
@@ -115,12 +116,13 @@ void PictureLayout::placeMineClearanceLights()
     addSpar(x, -1, yard + 3, x, 1, yard + 3);
 }
 
-// The after masthead light stands higher than everything on the fore mast.
+// The after masthead light stands higher than everything on the fore mast, and 4.5 m
+// above the forward masthead light.
 void PictureLayout::placeAftMasthead()
 {
     if (!m_description.has(PD::Light::MastheadAft))
         return;
-    m_aftTop = std::max({m_geometry.aftTop, m_foreTop + groupGap + 6, m_aftTop});
+    m_aftTop = std::max({m_geometry.aftTop, m_foreTop + mastheadRise, m_aftTop});
     addMount({m_geometry.aftMastX, 0, m_aftTop, Colour::White, Arc::Forward});
 }
 
@@ -157,6 +159,7 @@ double PictureLayout::placeSignalColumn(double bottom)
 {
     double z = bottom, top = 0;
     for (const QList<Colour> &group : signalGroups()) {
+        m_signalLowest = std::min(m_signalLowest.value_or(z), z);
         for (auto colour = group.crbegin(); colour != group.crend(); ++colour) {
             addFore(z, *colour, Arc::AllRound, *colour == Colour::Yellow);
             top = z;
@@ -200,7 +203,7 @@ void PictureLayout::placeLowLights()
     placeAnchorLights();
     if (d.has(PD::Light::SpecialFlashing)) {
         // At the forward end of what is pushed ahead: the barge when she pushes one.
-        const bool barge = d.tow == PD::Tow::Ahead && g.sideOn();
+        const bool barge = d.tow == PD::Tow::Ahead && (g.sideOn() || g.oblique());
         const double x = barge ? g.bargeTo - 0.1 : 0.99;
         const double z = (barge ? g.bargeFreeboard : g.freeboard + g.bowRise) + 6 * g.scale;
         addMount({x, 0, z, Colour::Yellow, Arc::Forward, true});
@@ -218,8 +221,9 @@ void PictureLayout::placeTowLights()
 {
     const VesselGeometry &g = m_geometry;
     const double inset = 0.1; // from the barge's ends and sides
-    const double forward = g.sideOn() ? g.bargeTo - inset : g.bargeTo;
-    const double after = g.sideOn() ? g.bargeFrom + inset : g.bargeFrom;
+    const bool lengthSeen = g.sideOn() || g.oblique();
+    const double forward = lengthSeen ? g.bargeTo - inset : g.bargeTo;
+    const double after = lengthSeen ? g.bargeFrom + inset : g.bargeFrom;
     const double starboard = g.bargeYTo - inset, port = g.bargeYFrom + inset;
     const double z = g.bargeFreeboard + 3 * g.scale;
     addMount({forward, starboard, z, Colour::Green, Arc::Starboard});
@@ -252,38 +256,56 @@ void PictureLayout::placeAnchorLights()
 // side where another vessel may pass (to starboard).
 void PictureLayout::placeSideColumns()
 {
-    const VesselGeometry &g = m_geometry;
-    const double low = sideColumnLow();
-    const double shift = g.sideOn() ? sideShift : 0;
-    const double x = g.foreMastX;
-    if (m_description.has(PD::Light::ObstructionSide)) {
-        addMount({x - shift, -1.15, low, Colour::Red});
-        addMount({x - shift, -1.15, low + lightGap, Colour::Red});
-        addSpar(x - shift, -1.15, low - 4, x - shift, -1.15, low + lightGap + 6);
-    }
-    if (m_description.has(PD::Light::PassSide)) {
-        addMount({x + shift, 1.15, low, Colour::Green});
-        addMount({x + shift, 1.15, low + lightGap, Colour::Green});
-        addSpar(x + shift, 1.15, low - 4, x + shift, 1.15, low + lightGap + 6);
-    }
+    double low = sideColumnLow();
+    if (m_signalLowest) // the upper light no higher than the column's lowest
+        low = std::min(low, *m_signalLowest - lightGap);
+    if (m_description.has(PD::Light::ObstructionSide))
+        placeSideColumn(-1.15, low, Colour::Red);
+    if (m_description.has(PD::Light::PassSide))
+        placeSideColumn(1.15, low, Colour::Green);
 }
 
+void PictureLayout::placeSideColumn(double y, double low, Colour colour)
+{
+    const double x = sideColumnX(y, lightGap);
+    addMount({x, y, low, colour});
+    addMount({x, y, low + lightGap, colour});
+    addSpar(x, y, low - 4, x, y, low + lightGap + 6);
+}
+
+// Whether a light that shines over `arc` is seen from the viewer's bearing. Each sector
+// of Rule 21 is drawn with its edges and a degree beyond them: Annex I §9 puts the cut-off
+// of a sector between 1 and 3 degrees outside it, so a light is still seen 1 degree
+// outside its sector and no further. From right ahead (000) to 001 on either bow both
+// sidelights show; at 112 and 113, 247 and 248 a sidelight and the masthead lights show
+// with the stern light.
 bool PictureLayout::visible(Arc arc) const
 {
-    const PD::Aspect aspect = m_geometry.aspect();
     switch (arc) {
     case Arc::AllRound:
         return true;
     case Arc::Forward: // 225 degrees: from right ahead to 22.5 degrees abaft either beam
-        return aspect != PD::Aspect::Astern;
-    case Arc::Starboard:
-        return aspect == PD::Aspect::Ahead || aspect == PD::Aspect::Starboard;
+        return withinSector(247.5, 112.5);
+    case Arc::Starboard: // 112.5 degrees each, from right ahead
+        return withinSector(0, 112.5);
     case Arc::Port:
-        return aspect == PD::Aspect::Ahead || aspect == PD::Aspect::Port;
-    case Arc::Aft: // 135 degrees astern
-        return aspect == PD::Aspect::Astern;
+        return withinSector(247.5, 360);
+    case Arc::Aft: // 135 degrees, 67.5 each side of right astern
+        return withinSector(112.5, 247.5);
     }
     return false;
+}
+
+// Whether the viewer's bearing lies in the sector clockwise from `from` to `to`, or at
+// most the cut-off beyond either edge.
+bool PictureLayout::withinSector(double from, double to) const
+{
+    const auto clockwise = [](double a, double b) { return std::fmod(b - a + 720, 360); };
+    const double bearing = m_geometry.bearing();
+    const double span = clockwise(from, to) == 0 ? 360 : clockwise(from, to);
+    if (clockwise(from, bearing) <= span)
+        return true;
+    return std::min(clockwise(to, bearing), clockwise(bearing, from)) <= sectorCutOff;
 }
 
 void PictureLayout::addMount(const Mount &mount)

@@ -98,11 +98,20 @@ double PictureLayout::placeShapeColumn()
     if (d.has(PD::Shape::ConeUp))
         bottom = std::max(bottom, g.freeboard + g.house + 2.6 * s);
     const double preferred = d.vessel == PD::Vessel::Sail ? g.foreTop * 0.55 : g.foreTop;
-    const double top = groups.isEmpty() ? bottom : std::max(preferred, bottom + total);
+    double top = groups.isEmpty() ? bottom : std::max(preferred, bottom + total);
+    if (!groups.isEmpty() && hasSideShapes()) {
+        // High enough for the side shapes to hang below its lowest shape, clear of the deck.
+        const Glyph last = groups.last().last();
+        const double lowestTop = top - total + glyphHeight(last) +
+                                 glyphGap(groups.last(), int(groups.last().size() - 1), false);
+        const double needed = g.freeboard + sideShapeHeight() + 2.9 * s;
+        top += std::max(0.0, needed - lowestTop);
+    }
     double z = top;
     for (qsizetype n = 0; n < groups.size(); ++n) {
         const QList<Glyph> &group = groups[n];
         for (int i = 0; i < group.size(); ++i) {
+            m_shapeLowestTop = z;
             addShape(g.foreMastX, 0, z - glyphHeight(group[i]) / 2, group[i]);
             z -= glyphHeight(group[i]) + glyphGap(group, i, n + 1 < groups.size());
         }
@@ -110,7 +119,8 @@ double PictureLayout::placeShapeColumn()
     if (d.has(PD::Shape::ConeUp)) {
         // Outlying gear: a cone, apex up, lower than the column and towards the gear.
         const double coneZ = std::max(z - 0.4 * s, g.freeboard + g.house + s);
-        const double x = g.foreMastX - (g.sideOn() ? 0.3 : 0);
+        // Seen abeam, abaft the mast; end-on, to starboard; from between, both.
+        const double x = g.foreMastX - (g.sideOn() || g.oblique() ? 0.3 : 0);
         const double y = g.sideOn() ? 0 : 0.7;
         addShape(x, y, coneZ, Glyph::ConeUp);
         addSpar(g.foreMastX, 0, coneZ + 1.6 * s, x, y, coneZ + s / 2);
@@ -123,26 +133,42 @@ double PictureLayout::placeShapeColumn()
     return top;
 }
 
-// Rule 27(d) by day: two balls on the obstruction's side, two diamonds on the other.
+bool PictureLayout::hasSideShapes() const
+{
+    return m_description.has(PD::Shape::ObstructionSide) || m_description.has(PD::Shape::PassSide);
+}
+
+// The height of the side shapes' upper shapes: the diamonds' when there are any.
+double PictureLayout::sideShapeHeight() const
+{
+    return glyphHeight(m_description.has(PD::Shape::PassSide) ? Glyph::Diamond : Glyph::Ball);
+}
+
+// Rule 27(d) by day: two balls on the obstruction's side, two diamonds on the other, their
+// upper shapes no higher than the lowest shape of the column (Annex I §4(b)).
 void PictureLayout::placeSideShapes()
 {
     const VesselGeometry &g = m_geometry;
     const double s = m_shapeSize;
-    const double low = g.freeboard + g.house + 1.2 * s;
-    const double high = low + 2.4 * s;
-    const double shift = g.sideOn() ? sideShift : 0;
+    double high = g.freeboard + g.house + 3.6 * s;
+    if (m_shapeLowestTop)
+        high = std::min(high, *m_shapeLowestTop - sideShapeHeight() / 2);
+    const double low = high - 2.4 * s;
     const double x = g.foreMastX;
+    const double minimum = std::max(lightGap, 1.6 * s);
     if (m_description.has(PD::Shape::ObstructionSide)) {
-        addShape(x - shift, -1.15, low, Glyph::Ball);
-        addShape(x - shift, -1.15, high, Glyph::Ball);
-        addSpar(x - shift, -1.15, high + s, x - shift, -1.15, low + s / 2);
+        const double at = sideColumnX(-1.15, minimum);
+        addShape(at, -1.15, low, Glyph::Ball);
+        addShape(at, -1.15, high, Glyph::Ball);
+        addSpar(at, -1.15, high + s, at, -1.15, low + s / 2);
     }
     if (m_description.has(PD::Shape::PassSide)) {
-        addShape(x + shift, 1.15, low, Glyph::Diamond);
-        addShape(x + shift, 1.15, high, Glyph::Diamond);
-        addSpar(x + shift, 1.15, high + s, x + shift, 1.15, low + s);
+        const double at = sideColumnX(1.15, minimum);
+        addShape(at, 1.15, low, Glyph::Diamond);
+        addShape(at, 1.15, high, Glyph::Diamond);
+        addSpar(at, 1.15, high + s, at, 1.15, low + s);
     }
-    if (m_description.has(PD::Shape::ObstructionSide) || m_description.has(PD::Shape::PassSide))
+    if (hasSideShapes())
         addSpar(x, -1.2, high + s, x, 1.2, high + s);
 }
 

@@ -53,9 +53,8 @@ void paintFlag(PictureCanvas &canvas, const PictureLayout &layout)
     const std::optional<QPointF> hoist = layout.flagAt();
     if (!hoist)
         return;
-    const double direction = layout.geometry().aspect() == PictureDescription::Aspect::Starboard
-                                 ? -1
-                                 : 1; // to the left when her bow points right
+    // To the left when her bow points right.
+    const double direction = layout.geometry().starboardTowardsViewer() ? -1 : 1;
     const double x = hoist->x(), y = hoist->y(), width = 24, height = 16;
     const auto point = [&](double along, double down) {
         return QPointF(x + direction * along, y + down);

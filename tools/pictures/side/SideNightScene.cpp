@@ -40,14 +40,17 @@ void paintLights(PictureCanvas &canvas, const QList<PictureLayout::Light> &light
 
 } // namespace
 
-// By night the vessel is only faintly seen; her lights tell what she is.
+// By night the vessel is so faintly seen that only her lights tell what she is and which
+// way she heads.
 QImage side_scene::night(const PictureDescription &description)
 {
     const PictureLayout layout(description);
     PictureCanvas canvas;
     paintBackdrop(canvas,
                   {nightSkyTop, nightSkyMid, nightSkyLow, nightSea, nightSeaNear, nightHorizon});
+    canvas.beginLayer();
     SideVessel(canvas, layout, SideColours::byNight()).draw();
+    canvas.endLayer(nightVesselOpacity);
     paintLights(canvas, layout.lights());
     return canvas.finish(sideTable());
 }

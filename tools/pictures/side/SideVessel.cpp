@@ -7,22 +7,24 @@
 using PD = PictureDescription;
 using namespace palette;
 
+// By night the whole vessel is one dark shape, without outlines, laid faintly over the
+// sky and sea (palette::nightVesselOpacity).
 SideColours SideColours::byNight()
 {
     return {.hull = nightHull,
-            .hullLine = nightLine,
-            .house = nightHouse,
-            .houseLine = nightLine,
-            .windows = nightHouse,
-            .funnel = nightHouse,
-            .sail = nightHouse,
-            .sailLine = nightLine,
-            .gear = nightLine,
+            .hullLine = nightHull,
+            .house = nightHull,
+            .houseLine = nightHull,
+            .windows = nightHull,
+            .funnel = nightHull,
+            .sail = nightHull,
+            .sailLine = nightHull,
+            .gear = nightHull,
             .body = nightHull,
             .skirt = nightHull,
-            .rower = nightHouse,
+            .rower = nightHull,
             .barge = nightHull,
-            .rope = nightLine,
+            .rope = nightHull,
             .gearWidth = 1.0,
             .night = true};
 }
@@ -61,11 +63,9 @@ QPointF SideVessel::at(double x, double y, double z) const
 void SideVessel::draw()
 {
     const PD::Tow tow = m_layout.description().tow;
-    // A barge ahead seen from ahead lies between her and the viewer; any other lies
-    // beyond her or beside her.
-    const bool bargeInFront = tow == PD::Tow::Ahead && m_g.aspect() == PD::Aspect::Ahead;
+    const bool inFront = bargeInFront();
     if (tow == PD::Tow::Ahead || tow == PD::Tow::Alongside) {
-        if (!bargeInFront)
+        if (!inFront)
             drawBarge();
     }
     switch (m_vessel) {
@@ -89,20 +89,34 @@ void SideVessel::draw()
     drawFunnel();
     drawHouse();
     drawSails();
-    if (bargeInFront)
+    if (inFront)
         drawBarge();
+}
+
+// A barge ahead seen from ahead lies between her and the viewer; any other lies beyond
+// her or beside her. From a bearing between the four aspects, the barge ahead is in front
+// when her bow is towards the viewer, the vessel alongside when her port side is.
+bool SideVessel::bargeInFront() const
+{
+    const PD::Tow tow = m_layout.description().tow;
+    if (!m_g.oblique())
+        return tow == PD::Tow::Ahead && m_g.seenFrom(PD::Aspect::Ahead);
+    return (tow == PD::Tow::Ahead && m_g.bowTowardsViewer()) ||
+           (tow == PD::Tow::Alongside && !m_g.starboardTowardsViewer());
 }
 
 void SideVessel::drawHull()
 {
     const double f = m_g.freeboard, r = m_g.bowRise;
+    if (m_g.oblique())
+        return drawHullAtBearing(f, r, m_c.hull);
     if (m_g.sideOn()) {
         m_canvas.polygon({at(-1, 0, f), at(0.4, 0, f + r * 0.15), at(1.0, 0, f + r), at(0.88, 0, 0),
                           at(-0.97, 0, 0)},
                          m_c.hull, m_c.hullLine);
         return;
     }
-    const bool bow = m_g.aspect() == PD::Aspect::Ahead;
+    const bool bow = m_g.seenFrom(PD::Aspect::Ahead);
     const double top = bow ? f + r : f;
     const double foot = bow ? 0.55 : 0.8; // a bow narrows to the stem, a stern does not
     m_canvas.polygon({at(0, -1, top), at(0, 1, top), at(0, foot, 0), at(0, -foot, 0)}, m_c.hull,
@@ -116,6 +130,8 @@ void SideVessel::drawHouse()
     if (m_g.house <= 0 || m_vessel == PD::Vessel::Sail || m_vessel == PD::Vessel::Seaplane ||
         m_vessel == PD::Vessel::AirCushion || m_vessel == PD::Vessel::Rowing)
         return;
+    if (m_g.oblique())
+        return drawHouseAtBearing();
     const double f = m_g.freeboard, top = f + m_g.house, h = m_g.house;
     const double aft = m_g.bridgeAft, fore = m_g.bridgeFore;
     const auto band = [&](double from, double to, double y0, double y1, double z0, double z1,
@@ -130,7 +146,7 @@ void SideVessel::drawHouse()
                  m_c.windows);
         return;
     }
-    const double base = m_g.aspect() == PD::Aspect::Ahead ? f + m_g.bowRise : f;
+    const double base = m_g.seenFrom(PD::Aspect::Ahead) ? f + m_g.bowRise : f;
     band(0, 0, -0.85, 0.85, base, top, m_c.house, m_c.houseLine);
     // The bridge wings, where the sidelights of a larger vessel stand.
     const double wing = f + h * 0.75;
@@ -145,6 +161,8 @@ void SideVessel::drawFunnel()
                            m_vessel == PD::Vessel::Dredger || m_vessel == PD::Vessel::Pilot;
     if (!hasFunnel || m_layout.description().length == PD::Length::Small)
         return;
+    if (m_g.oblique())
+        return drawFunnelAtBearing();
     const double base = m_g.freeboard + m_g.house * 0.8;
     const double top = m_g.freeboard + m_g.house + 14 * m_g.scale;
     if (m_g.sideOn()) {
@@ -164,6 +182,8 @@ void SideVessel::drawSails()
 {
     if (m_vessel != PD::Vessel::Sail)
         return;
+    if (m_g.oblique())
+        return drawSailsAtBearing();
     const double mast = m_g.foreMastX, top = m_g.foreTop - 4;
     const double boom = m_g.freeboard + m_g.house + 4, foot = m_g.freeboard + m_g.bowRise;
     if (m_g.sideOn()) {
@@ -190,6 +210,8 @@ void SideVessel::drawSpars()
 // What trails from a working vessel: a trawl's warps, a dredger's ladder.
 void SideVessel::drawGear()
 {
+    if (m_g.oblique())
+        return drawGearAtBearing();
     const double f = m_g.freeboard, h = m_g.house;
     const QRgb c = m_c.gear;
     const double w = m_c.gearWidth;
@@ -199,7 +221,7 @@ void SideVessel::drawGear()
             m_canvas.line(at(-0.92, 0, f), at(-0.92, 0, f + h * 0.9), c, w);
             m_canvas.line(at(-0.92, 0, f + h * 0.8), at(-1.7, 0, -2), c, w);
             m_canvas.line(at(-0.92, 0, f + h * 0.7), at(-1.8, 0, -6), c, w);
-        } else if (m_g.aspect() == PD::Aspect::Astern) {
+        } else if (m_g.seenFrom(PD::Aspect::Astern)) {
             m_canvas.line(at(0, -0.5, f + h * 0.8), at(0, -0.9, -70), c, w);
             m_canvas.line(at(0, 0.5, f + h * 0.8), at(0, 0.9, -70), c, w);
         }

@@ -23,7 +23,9 @@ struct SideColours
 // Draws a vessel seen from one side: hull, superstructure, funnel, sails, masts and
 // yards, the gear she trails (SideVessel.cpp), what she tows or pushes (SideTow.cpp),
 // and the craft that are not ships: seaplane, air-cushion vessel, rowing boat
-// (SideCraft.cpp).
+// (SideCraft.cpp). Seen from one of the four aspects she is drawn flat; from a bearing
+// between them, as solids foreshortened (SideVesselAtBearing.cpp and the ...AtBearing
+// functions of the other two).
 class SideVessel
 {
 public:
@@ -40,9 +42,23 @@ private:
     void drawSeaplane();
     void drawAirCushion();
     void drawRowing();
+    void drawRower();
     void drawSpars();
     void drawTowline();
     void drawBarge();
+
+    void drawHullAtBearing(double freeboard, double rise, QRgb fill);
+    void drawHouseAtBearing();
+    void drawFunnelAtBearing();
+    void drawSailsAtBearing();
+    void drawGearAtBearing();
+    void drawSeaplaneAtBearing();
+    void drawAirCushionAtBearing();
+    void drawRowingAtBearing();
+    void drawTowlineAtBearing();
+    void drawBargeAtBearing();
+    bool bargeInFront() const;
+
     QPointF at(double x, double y, double z) const;
 
     PictureCanvas &m_canvas;

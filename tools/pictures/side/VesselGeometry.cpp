@@ -1,30 +1,77 @@
 #include "VesselGeometry.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <tuple>
+
 using PD = PictureDescription;
 
-VesselGeometry::VesselGeometry(const PictureDescription &description) : m_aspect(description.aspect)
+namespace {
+
+// Sine and cosine of a bearing in degrees, exact at the four aspects so that a picture
+// seen from one of them does not depend on rounding.
+std::pair<double, double> sineAndCosine(int bearing)
 {
+    switch (bearing) {
+    case 0:
+        return {0, 1};
+    case 90:
+        return {1, 0};
+    case 180:
+        return {0, -1};
+    case 270:
+        return {-1, 0};
+    default: {
+        const double radians = bearing * std::numbers::pi / 180;
+        return {std::sin(radians), std::cos(radians)};
+    }
+    }
+}
+
+constexpr double seaDepth = 0.35; // picture rows per pixel towards the viewer, on the sea
+constexpr double margin = 6;      // kept free at either side of the picture
+
+} // namespace
+
+VesselGeometry::VesselGeometry(const PictureDescription &description)
+    : m_bearing(description.bearing)
+{
+    std::tie(m_sin, m_cos) = sineAndCosine(m_bearing);
     setLength(description.length);
     setRig(description.vessel, description.length);
-    setTow(description.tow);
+    keepAnnexSpacing(description);
+    if (oblique()) {
+        setTowAtBearing(description.tow);
+        fitAtBearing();
+    } else {
+        setTow(description.tow);
+    }
 }
 
 QPointF VesselGeometry::at(double x, double y, double z) const
 {
     // Seen from ahead her starboard side is on the viewer's left; seen from her
     // starboard side her bow is on the viewer's right.
-    const double across = sideOn() ? x * halfLength : y * halfBeam;
-    return {m_centre + facing() * across, waterline - z};
+    return {m_centre + (x * halfLength * m_sin - y * halfBeam * m_cos), waterline - z};
+}
+
+QPointF VesselGeometry::onSea(double x, double y) const
+{
+    const double towardsViewer = x * halfLength * m_cos + y * halfBeam * m_sin;
+    const double row = std::max(waterline + seaDepth * towardsViewer, horizon + margin);
+    return {at(x, y, 0).x(), row};
 }
 
 bool VesselGeometry::sideOn() const
 {
-    return m_aspect == PD::Aspect::Starboard || m_aspect == PD::Aspect::Port;
+    return seenFrom(PD::Aspect::Starboard) || seenFrom(PD::Aspect::Port);
 }
 
 double VesselGeometry::facing() const
 {
-    return m_aspect == PD::Aspect::Starboard || m_aspect == PD::Aspect::Astern ? 1 : -1;
+    return seenFrom(PD::Aspect::Starboard) || seenFrom(PD::Aspect::Astern) ? 1 : -1;
 }
 
 // A pushed barge lies ahead of her bow, as broad as she is and a little broader; a vessel
@@ -55,6 +102,67 @@ void VesselGeometry::setTow(PD::Tow tow)
             m_centre = middle + facing() * 1.275 * halfBeam;
         }
     }
+}
+
+// Where Annex I puts her masthead lights and sidelights along her. Two masthead lights
+// stand at least half her length apart, the forward one within a quarter of her length
+// from the stem (§3(a)). A power-driven vessel of 20 m or more (medium and large) carries
+// her sidelights not forward of her forward masthead light (§3(b)): where her bridge
+// stands forward of that light (a tug, an air-cushion vessel, a trawler whose masthead
+// light stands on her after mast), just abaft it.
+void VesselGeometry::keepAnnexSpacing(const PD &d)
+{
+    const bool forwardMasthead =
+        d.has(PD::Light::Masthead) || d.has(PD::Light::Masthead2) || d.has(PD::Light::Masthead3);
+    if (forwardMasthead && d.has(PD::Light::MastheadAft)) {
+        foreMastX = std::max(foreMastX, 0.5);
+        aftMastX = std::min(aftMastX, foreMastX - 1.0);
+    }
+    // A vessel fishing shows her masthead light abaft her all-round pair, on her after mast
+    // (Rule 26(b)(ii)); so does the layout for a pilot vessel given one.
+    const bool topPair =
+        d.has(PD::Light::Trawling) || d.has(PD::Light::Fishing) || d.has(PD::Light::Pilot);
+    const bool mastheadAft = topPair && d.has(PD::Light::Masthead) &&
+                             !d.has(PD::Light::Masthead2) && !d.has(PD::Light::Masthead3) &&
+                             !d.has(PD::Light::MastheadAft);
+    const bool powerDriven = d.vessel != PD::Vessel::Sail || forwardMasthead;
+    if (hasMast && powerDriven && d.length != PD::Length::Small)
+        sidelightX = std::min(sidelightX, (mastheadAft ? aftMastX : foreMastX) - 0.05);
+}
+
+// From a bearing between the four aspects the barge lies where it lies seen abeam, and
+// the vessel alongside where it lies seen end-on: both are drawn as solids.
+void VesselGeometry::setTowAtBearing(PD::Tow tow)
+{
+    bargeFreeboard = freeboard * (tow == PD::Tow::Alongside ? 2 : 0.8);
+    if (tow == PD::Tow::Ahead) {
+        halfLength *= 0.55;
+        bargeFrom = 1.0, bargeTo = 3.1, bargeYFrom = -1.35, bargeYTo = 1.35;
+    } else if (tow == PD::Tow::Alongside) {
+        halfLength *= 0.6;
+        bargeFrom = -1.4, bargeTo = 2.1, bargeYFrom = -3.55, bargeYTo = -1.05;
+    }
+}
+
+// Her hull and what she has alongside or ahead, foreshortened, in the middle of the
+// picture; drawn smaller where the pair would not fit.
+void VesselGeometry::fitAtBearing()
+{
+    QList<QPointF> corners = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+    if (bargeTo > bargeFrom)
+        corners << QPointF(bargeFrom, bargeYFrom) << QPointF(bargeFrom, bargeYTo)
+                << QPointF(bargeTo, bargeYFrom) << QPointF(bargeTo, bargeYTo);
+    double low = std::numeric_limits<double>::max(), high = -low;
+    for (const QPointF &corner : std::as_const(corners)) {
+        const double right = corner.x() * rightPerX() + corner.y() * rightPerY();
+        low = std::min(low, right), high = std::max(high, right);
+    }
+    const double room = width - 2 * margin;
+    if (high - low > room) {
+        const double k = room / (high - low);
+        halfLength *= k, halfBeam *= k, low *= k, high *= k;
+    }
+    m_centre = width / 2.0 - (low + high) / 2;
 }
 
 void VesselGeometry::setLength(PD::Length length)

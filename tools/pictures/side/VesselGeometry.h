@@ -8,10 +8,12 @@
 // Where things stand on a pictured vessel, and where they appear in the picture.
 // A point of the vessel is given in ship coordinates: x along her length (bow +1,
 // stern -1), y across her (starboard +1, port -1), z in pixels above the waterline.
-// The projection depends on the aspect: seen from ahead her starboard side is on
-// the viewer's left, seen from her starboard side her bow is on the viewer's right.
-// A vessel with a barge pushed ahead or a vessel alongside is drawn shorter and off the
-// middle, so that both fit the picture; the barge has its own place (bargeFrom...).
+// The viewer looks at her level from his bearing from her bow, and sees her without
+// perspective: seen from ahead her starboard side is on the viewer's left, seen from her
+// starboard side her bow is on the viewer's right, and between the two her length and
+// breadth are foreshortened. A vessel with a barge pushed ahead or a vessel alongside is
+// drawn shorter and off the middle, so that both fit the picture; the barge has its own
+// place (bargeFrom...).
 class VesselGeometry
 {
 public:
@@ -24,11 +26,29 @@ public:
 
     // The picture point of a ship point.
     QPointF at(double x, double y, double z) const;
+    // The picture point of a point on the sea at ship coordinates x, y, away from her hull:
+    // lower in the picture the nearer it lies to the viewer, so that a towline or a warp
+    // reads as lying on the water.
+    QPointF onSea(double x, double y) const;
+
+    int bearing() const { return m_bearing; }
+    bool seenFrom(PictureDescription::Aspect aspect) const { return m_bearing == int(aspect); }
+    // Seen from one of the four aspects, she is drawn flat, as a profile or end-on; from
+    // any other bearing, as a solid.
+    bool oblique() const { return m_bearing % 90 != 0; }
     bool sideOn() const;
-    // +1 when her bow points to the viewer's right (seen from starboard), -1 to the left
-    // (from port); seen end-on, +1 when her starboard side is on the viewer's right.
+    // From one of the four aspects: +1 when her bow points to the viewer's right (seen from
+    // starboard), -1 to the left (from port); seen end-on, +1 when her starboard side is on
+    // the viewer's right.
     double facing() const;
-    PictureDescription::Aspect aspect() const { return m_aspect; }
+    // How far to the viewer's right a step of one towards her bow (x) or her starboard
+    // side (y) moves in the picture, in pixels.
+    double rightPerX() const { return halfLength * m_sin; }
+    double rightPerY() const { return -halfBeam * m_cos; }
+    // The cosine of the bearing: 1 seen right ahead, 0 abeam, -1 right astern.
+    double cosine() const { return m_cos; }
+    bool bowTowardsViewer() const { return m_cos > 0; }
+    bool starboardTowardsViewer() const { return m_sin > 0; }
 
     // Sizes in pixels; heights are above the waterline.
     double halfLength = 60;
@@ -59,8 +79,12 @@ public:
 private:
     void setLength(PictureDescription::Length length);
     void setRig(PictureDescription::Vessel vessel, PictureDescription::Length length);
+    void keepAnnexSpacing(const PictureDescription &description);
     void setTow(PictureDescription::Tow tow);
+    void setTowAtBearing(PictureDescription::Tow tow);
+    void fitAtBearing();
 
     double m_centre = width / 2.0; // where her midships stands across the picture
-    PictureDescription::Aspect m_aspect;
+    int m_bearing = 0;
+    double m_sin = 0, m_cos = 1; // of the bearing; exact at the four aspects
 };
