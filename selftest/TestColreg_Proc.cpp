@@ -55,7 +55,7 @@ QLabel *textPanel(const QString &name, const QString &text = {})
     return panel;
 }
 
-constexpr int explanationHeight = 110; // five lines of the explanation, then it scrolls
+constexpr int explanationHeight = 150; // six lines of the explanation, then it scrolls
 
 QWidget *panel(const QString &name)
 {
@@ -104,13 +104,18 @@ void TfrmColreg_Proc::makeControls()
 
     pnlExplicatie = named(new ExplanationPanel, u"pnlExplicatie"_s);
     pnlExplicatie->setMinimumHeight(explanationHeight);
+    pnlExplicatie->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     pnlExplicatie->setRuleTextHeading(m_edition.ruleTextHeading);
 
-    auto *page = new QVBoxLayout(this);
-    page->addLayout(top);
-    page->addWidget(makeQuestionArea(), 1);
-    page->addWidget(pnlExplicatie);
-    page->addWidget(makeBottomRow());
+    // The picture in a column of its own down the right, beside the scores as well as the
+    // question: the screen is then only as high as the picture needs, and fits a laptop's.
+    auto *page = new QGridLayout(this);
+    page->addLayout(top, 0, 0);
+    page->addWidget(makeQuestionArea(), 1, 0);
+    page->addLayout(makePictureColumn(), 0, 1, 2, 1);
+    page->addWidget(makeBottomRow(), 2, 0, 1, 2);
+    page->setRowStretch(1, 1);
+    page->setColumnStretch(0, 1);
 }
 
 QWidget *TfrmColreg_Proc::makeClockPanel()
@@ -178,10 +183,6 @@ QWidget *TfrmColreg_Proc::makeQuestionArea()
     dbMVarRaspB = named(new DBMemo, u"dbMVarRaspB"_s);
     Label12 = label(u"Label12"_s, u"c)"_s);
     dbMVarRaspC = named(new DBMemo, u"dbMVarRaspC"_s);
-    DBImage1 = named(new DBImage, u"DBImage1"_s);
-    // A picture (at most 187 x 464) and its frame: the sound button below it takes the rest.
-    DBImage1->setMinimumSize(190, 466);
-    btnSemnal = named(new SoundButton, u"btnSemnal"_s);
     for (DBMemo *memo : {dbMIntreb, DBMemo1, dbMVarRaspB, dbMVarRaspC})
         memo->setFont(screens::timesNewRoman(21));
 
@@ -195,11 +196,23 @@ QWidget *TfrmColreg_Proc::makeQuestionArea()
     grid->addWidget(dbMVarRaspB, 2, 2);
     grid->addWidget(Label12, 3, 1, Qt::AlignTop);
     grid->addWidget(dbMVarRaspC, 3, 2);
-    grid->addWidget(DBImage1, 0, 3, 4, 1);
-    grid->addWidget(btnSemnal, 4, 3);
+    // The review's explanation below the variants: the picture beside them sets the height.
+    grid->addWidget(pnlExplicatie, 4, 0, 1, 3);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(2, 3);
     return area;
+}
+
+QLayout *TfrmColreg_Proc::makePictureColumn()
+{
+    DBImage1 = named(new DBImage, u"DBImage1"_s);
+    // A picture (at most 187 x 464) and its frame: the sound button below it takes the rest.
+    DBImage1->setMinimumSize(190, 466);
+    btnSemnal = named(new SoundButton, u"btnSemnal"_s);
+    auto *column = new QVBoxLayout;
+    column->addWidget(DBImage1, 1);
+    column->addWidget(btnSemnal);
+    return column;
 }
 
 QWidget *TfrmColreg_Proc::makeAnswerPanel()

@@ -8,6 +8,7 @@ class DBImage;
 class DBMemo;
 class ExplanationPanel;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -63,6 +64,7 @@ private:
     void makeControls();
     QWidget *makeClockPanel();
     QWidget *makeQuestionArea();
+    QLayout *makePictureColumn();
     QWidget *makeAnswerPanel();
     QWidget *makeScorePanel();
     QWidget *makeBottomRow();

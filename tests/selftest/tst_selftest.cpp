@@ -406,8 +406,10 @@ void TestSelfTest::reviewPanelFits_data()
     QTest::newRow("2x on 2560 x 1440") << fixtures::insideMaximisedWindow({2560, 1440}, 2);
 }
 
-// The review's panel, in the screen's layout, lies inside the window and apart from the
-// other controls, its rule's text too.
+// The screen keeps the size of the window it is maximised in, while a question waits for its
+// answer and in the review (a layout that needed more would push its bottom row off the
+// screen); the review's panel lies inside it and apart from the other controls, its rule's
+// text too.
 void TestSelfTest::reviewPanelFits()
 {
     QFETCH(QSize, window);
@@ -416,6 +418,8 @@ void TestSelfTest::reviewPanelFits()
     screen->setWindowState(Qt::WindowNoState);
     screen->resize(window);
     screen->btnStart->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(screen->size(), window);
     screen->BitBtnVerificareTestare->click();
     screen->BitBtnVerifJos->click();
     ExplanationPanel *panel = screen->pnlExplicatie;
@@ -423,6 +427,7 @@ void TestSelfTest::reviewPanelFits()
         if (ruleText)
             panel->ruleTextButton()->click();
         QCoreApplication::processEvents();
+        QCOMPARE(screen->size(), window);
         const QRect at = QRect(panel->mapTo(screen, QPoint()), panel->size());
         QVERIFY(screen->rect().contains(at));
         QVERIFY(panel->height() >= 100);
