@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../data/AnswerRecord.h"
 #include "../data/Connection.h"
 #include "../data/Table.h"
 #include "../ui/DataSource.h"
@@ -12,7 +13,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The welcome screen, the program's main window, and its data module: it owns the
-// connection, the four tables and their data sources, and opens them when it is made.
+// connection, the four tables, their data sources and the learner's record of answers,
+// and opens them when it is made.
 class TfrmMain : public QWidget
 {
 public:
@@ -34,6 +36,8 @@ public:
     DataSource dsTest{tblTest};
     DataSource dsStudenti{tblStudenti};
     DataSource dsRezultate{tblRezultate};
+    // Every confirmed answer, kept in Rezultate when the bank has its columns.
+    AnswerRecord record{conColreg, tblRezultate};
 
     QLabel *Image1;
     QPlainTextEdit *Memo1;

@@ -16,7 +16,10 @@
 // Start, cleanup and browsing: the program's handlers on a copy of the shipped bank
 // against raw SQLite prepared statements doing the same reads and writes. Scale: the
 // trainer's start-up on a generated bank of 20,000 questions with 50 KB pictures against
-// its start-up on the shipped bank.
+// its start-up on the shipped bank. The record of answers: one confirmation with its
+// record row against the same confirmation on the bank without the record's columns;
+// the start-up, and the test screen shown with its progress, on a bank holding a record
+// of 10,000 answers against the same with an empty record.
 #include "Floor.h"
 #include "ScaleBank.h"
 
@@ -28,6 +31,7 @@
 #include "data/ConnectionString.h"
 #include "data/Table.h"
 #include "learning/Inv_Colreg.h"
+#include "selftest/ProgressPanel.h"
 #include "selftest/TestColreg_Proc.h"
 #include "support/Recorder.h"
 #include "ui/Handler.h"
@@ -39,6 +43,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -276,7 +281,8 @@ public:
         return text;
     }
 
-    Recorder recorder;
+    // One for every program in the process: the messages have one sink.
+    static inline Recorder recorder;
     std::unique_ptr<Trainer> trainer;
 
 private:
@@ -449,6 +455,95 @@ void browse(benchmark::State &state)
     benchmark::DoNotOptimize(bytes);
 }
 
+// ---- The record of answers --------------------------------------------------------------
+
+// The shipped bank as a hand-made or older bank has it: Rezultate without the record's
+// columns.
+const BankFolder &bankWithoutRecord()
+{
+    static const auto folder = [] {
+        auto made = std::make_unique<BankFolder>(options.bank);
+        RawBank(made->bank()).exec("DROP TABLE Rezultate; CREATE TABLE Rezultate (Id INTEGER PRIMARY "
+                                   "KEY AUTOINCREMENT, Student INTEGER, Nota INTEGER, Data TEXT)");
+        return made;
+    }();
+    return *folder;
+}
+
+constexpr int recordAnswers = 10000;
+
+// The shipped bank with a record of 10,000 answers: 334 tests over a year.
+const BankFolder &bankWithRecord()
+{
+    static const auto folder = [] {
+        auto made = std::make_unique<BankFolder>(options.bank);
+        const std::string insert =
+            "INSERT INTO Rezultate (Test, Ora, Nr_Intreb, R1, Rb, Rd) WITH RECURSIVE n(i) AS "
+            "(SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(recordAnswers - 1) +
+            ") SELECT printf('2026-%02d-%02dT18:00:00.000', 1 + i / 900 % 12, 1 + i / 30 % 28), "
+            "printf('2026-%02d-%02dT18:%02d:00.000', 1 + i / 900 % 12, 1 + i / 30 % 28, i % 30), "
+            "i % 201, 'Regula ' || (1 + i % 38), 'A', substr('ABC?', 1 + i % 4, 1) FROM n";
+        RawBank(made->bank()).exec(insert.c_str());
+        return made;
+    }();
+    return *folder;
+}
+
+std::string recordGrew(const Program &program, int &rows)
+{
+    const int now = program.trainer->frmMain->record.lastTests(1).value(0).answers;
+    const bool grew = now == rows + 1 || (now == 1 && rows > 0);
+    rows = now;
+    return program.trainer->frmMain->record.kept() && !grew ? "no record row was added" : std::string();
+}
+
+// One confirmation (an answer a), the row moving on) with its record row, against the same
+// on the bank without the record's columns. A new test is started, not timed, when the
+// sheet is at its end.
+void confirm(benchmark::State &state)
+{
+    Program ours(options.bank), floor(bankWithoutRecord().bank());
+    int recorded = 0, unused = 0;
+    const auto ready = [](Program &program) {
+        program.showTest();
+        Table &sheet = program.sheet();
+        if (sheet.eof() || sheet.recordCount() == 0) {
+            program.test()->Inapoi->click();
+            program.showTest();
+            program.test()->btnStart->click();
+        }
+        program.test()->rdbtnA->click();
+        QCoreApplication::processEvents();
+        program.error();
+    };
+    turns(state, {
+        {"ours", [&] { ready(ours); }, [&] { ours.test()->bitbtnUrmat->click(); },
+         [&] { const std::string e = ours.error(); return e.empty() ? recordGrew(ours, recorded) : e; }},
+        {"floor", [&] { ready(floor); }, [&] { floor.test()->bitbtnUrmat->click(); },
+         [&] { const std::string e = floor.error(); return e.empty() ? recordGrew(floor, unused) : e; }},
+    });
+}
+
+// The test screen shown from the main menu, its progress read from a record of 10,000
+// answers, against the same with an empty record.
+void progress(benchmark::State &state)
+{
+    Program ours(bankWithRecord().bank()), floor(options.bank);
+    const auto away = [](Program &program) {
+        program.showTest();
+        program.test()->Inapoi->click();
+        QCoreApplication::processEvents();
+        program.error();
+    };
+    const auto shown = [](Program &program) {
+        return program.test()->pnlProgres->isVisible() ? program.error() : "the progress is not shown";
+    };
+    turns(state, {
+        {"ours", [&] { away(ours); }, [&] { ours.showTest(); }, [&] { return shown(ours); }},
+        {"floor", [&] { away(floor); }, [&] { floor.showTest(); }, [&] { return shown(floor); }},
+    });
+}
+
 // ---- The table ------------------------------------------------------------------------
 
 class Collector : public benchmark::ConsoleReporter
@@ -559,6 +654,9 @@ void printTable(const Collector &c)
     timeRatio("cleanup of 60 rows (Table alone)", "cleanup", "table", 1.5);
     timeRatio("browsing, per move (learning browser)", "browse", "ours", 0);
     timeRatio("browsing, per move (Table alone)", "browse", "table", 0);
+    timeRatio("confirmation with its record row (floor: bank without the record)", "confirm", "ours", 1.2);
+    timeRatio("start-up, record of 10,000 answers (floor: empty record)", "record_startup", "ours", 1.05);
+    timeRatio("test screen shown, progress of 10,000 answers (floor: empty record)", "progress", "ours", 0);
     if (options.scale) {
         timeRatio("scale: start-up, " + std::to_string(options.scaleQuestions) +
                       " questions x 50 KB (floor: shipped bank)",
@@ -666,6 +764,11 @@ int main(int argc, char **argv)
     every("start", start, 10);
     every("cleanup", cleanup, 10);
     every("browse", browse, 1000);
+    every("confirm", confirm, 200);
+    every("progress", progress, 50);
+    every("record_startup", [=](benchmark::State &s) {
+        startupPair(s, {COLREG_TRAINER_IDLE, bankWithRecord().path()}, trainer, "offscreen");
+    }, 10);
     if (options.scale) {
         every("scale", [=](benchmark::State &s) {
             try {

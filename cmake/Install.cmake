@@ -7,6 +7,7 @@
 #   libexec/colreg-trainer/Tarvela, Ondrisk        the programs (never started directly)
 #   libexec/colreg-trainer/colreg-sound.so         the sound module, loaded by the programs
 #       from their own folder at the first play of a sound
+#   libexec/colreg-trainer/colreg-bank             the bank tool the launchers merge with
 #   share/colreg-trainer/Tarvela.mdb, Ondrisk.mdb  the shipped banks (never written)
 #   bin/tarvela, bin/ondrisk                       the launchers: they run each program
 #       from the user's own folder, ${XDG_DATA_HOME:-~/.local/share}/colreg-trainer/<Program>/,
@@ -85,6 +86,9 @@ colreg_install_program(Ondrisk en ondrisk)
 # into the install tree, since the launcher copies it into the user's folder.
 set_target_properties(colreg_sound PROPERTIES INSTALL_RPATH "" INSTALL_RPATH_USE_LINK_PATH TRUE)
 install(TARGETS colreg_sound LIBRARY DESTINATION ${COLREG_PROGRAM_INSTALL_DIR})
+# The launchers merge a new shipped bank into the user's with it.
+set_target_properties(colreg-bank PROPERTIES INSTALL_RPATH "" INSTALL_RPATH_USE_LINK_PATH TRUE)
+install(TARGETS colreg-bank RUNTIME DESTINATION ${COLREG_PROGRAM_INSTALL_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${COLREG_PACKAGE})
 

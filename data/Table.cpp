@@ -362,15 +362,37 @@ QVariant Table::value(int position) const
 void Table::post()
 {
     requireOpen();
+    if (m_state == State::Browse)
+        return;
+    const Pending pending{
+        m_state, m_current >= 0 ? m_rowIds[m_current] : -1, m_bof, m_eof, m_values, m_changed};
     if (m_state == State::Insert)
         postInsert();
-    else if (m_state == State::Edit)
-        postEdit();
     else
-        return;
+        postEdit();
+    if (m_connection.inTransaction())
+        m_connection.onRollback([this, pending] { undoPost(pending); });
     m_state = State::Browse;
     std::fill(m_changed.begin(), m_changed.end(), false);
     notify(TableEvent::StateChanged);
+}
+
+// The transaction that held a post was rolled back: the row the post stored is gone from
+// the file (a new row) or back as it was (a change), so the change is pending again, on
+// the row it was made on, as if the post had failed.
+void Table::undoPost(const Pending &pending)
+{
+    if (pending.state == State::Insert && !m_rowIds.isEmpty()) {
+        const qint64 inserted = m_rowIds.takeLast();
+        m_rowIndex.remove(inserted);
+    }
+    m_current = int(m_rowIndex.value(pending.rowId, -1));
+    m_bof = pending.bof;
+    m_eof = pending.eof;
+    m_state = pending.state;
+    m_values = pending.values;
+    m_changed = pending.changed;
+    notify(TableEvent::RowChanged);
 }
 
 void Table::postInsert()

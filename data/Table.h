@@ -73,6 +73,8 @@ public:
 
     void append();
     void edit();
+    // Stores the pending change. Inside a transaction (Transaction.h) that is rolled back
+    // afterwards, the change becomes pending again.
     void post();
     void cancel();
     void remove();
@@ -107,6 +109,16 @@ public:
     void enableControls();
 
 private:
+    // What a post changes, to be put back when its transaction is rolled back.
+    struct Pending
+    {
+        State state;
+        qint64 rowId; // the row current before the post; -1 when none
+        bool bof, eof;
+        QList<QVariant> values;
+        QList<bool> changed;
+    };
+    void undoPost(const Pending &pending);
     void requireOpen() const;
     int requireField(const QString &field) const;
     void requirePosition(int position) const;

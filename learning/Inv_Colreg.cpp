@@ -2,6 +2,7 @@
 
 #include "../app/Edition.h"
 #include "../app/Main.h"
+#include "../app/RecordSummary.h"
 #include "../ui/Accessibility.h"
 #include "../ui/DBEdit.h"
 #include "../ui/DBImage.h"
@@ -212,6 +213,9 @@ void TfrmInv_Colreg::bitbtnVerificClick()
 {
     DBEdit1->show();
     pnlExplicatie->reveal(u"răspunsul corect "_s + DBEdit1->text());
+    if (pnlExplicatie->revealed())
+        pnlExplicatie->setHistory(
+            record_summary::historyOf(m_frmMain.record, m_frmMain.tblIntrebari));
 }
 
 void TfrmInv_Colreg::BitbtnInainteClick()

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-multimedia-dev
     fonts-liberation
-    xvfb xauth
+    xvfb xauth openbox
     sqlite3
     desktop-file-utils appstream
 )

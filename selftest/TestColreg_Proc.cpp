@@ -10,6 +10,7 @@
 #include "../ui/Resources.h"
 #include "../ui/Screens.h"
 #include "../ui/SoundButton.h"
+#include "ProgressPanel.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -55,7 +57,8 @@ QLabel *textPanel(const QString &name, const QString &text = {})
     return panel;
 }
 
-constexpr int explanationHeight = 150; // six lines of the explanation, then it scrolls
+constexpr int explanationHeight = 110; // five lines of the explanation, then it scrolls
+const QSize pictureRoom(190, 480);     // the bank's 174 x 464 pictures, unscaled, with a margin
 
 QWidget *panel(const QString &name)
 {
@@ -63,6 +66,18 @@ QWidget *panel(const QString &name)
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     return frame;
 }
+
+// The panels' rows close together, so that the screen fits a laptop's at twice the size.
+QGridLayout *compact(QGridLayout *layout)
+{
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
+    return layout;
+}
+
+// Two lines of a memo at least; beyond that the question area takes what room is left,
+// whatever the memos would like.
+constexpr int memoLines = 2;
 
 QPushButton *button(const QString &name, const QString &text, const QIcon &icon = {})
 {
@@ -104,18 +119,24 @@ void TfrmColreg_Proc::makeControls()
 
     pnlExplicatie = named(new ExplanationPanel, u"pnlExplicatie"_s);
     pnlExplicatie->setMinimumHeight(explanationHeight);
-    pnlExplicatie->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     pnlExplicatie->setRuleTextHeading(m_edition.ruleTextHeading);
+    pnlProgres = named(new ProgressPanel(m_frmMain.record), u"pnlProgres"_s);
 
-    // The picture in a column of its own down the right, beside the scores as well as the
-    // question: the screen is then only as high as the picture needs, and fits a laptop's.
-    auto *page = new QGridLayout(this);
-    page->addLayout(top, 0, 0);
-    page->addWidget(makeQuestionArea(), 1, 0);
-    page->addLayout(makePictureColumn(), 0, 1, 2, 1);
-    page->addWidget(makeBottomRow(), 2, 0, 1, 2);
-    page->setRowStretch(1, 1);
-    page->setColumnStretch(0, 1);
+    // The picture has a column of its own, from the top of the window down: it is as tall
+    // as a laptop's screen allows beside everything else, which stands to its left.
+    auto *left = new QVBoxLayout;
+    left->setSpacing(4);
+    left->addLayout(top);
+    left->addWidget(makeQuestionArea(), 1);
+    left->addWidget(pnlExplicatie);
+    left->addWidget(pnlProgres);
+    left->addWidget(makeBottomRow());
+    auto *page = new QHBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->addLayout(left, 1);
+    page->addWidget(makePictureColumn());
+    // On the screen, still hidden, it reads the record only when the screen is shown.
+    pnlProgres->setVisible(m_frmMain.record.kept());
 }
 
 QWidget *TfrmColreg_Proc::makeClockPanel()
@@ -128,7 +149,7 @@ QWidget *TfrmColreg_Proc::makeClockPanel()
     PanTime1 = textPanel(u"PanTime1"_s, m_edition.minutesPanelAtStart);
     Label2 = label(u"Label2"_s, m_edition.questionsLeftLabel);
     edtNrInt = outputBox(u"edtNrInt"_s);
-    auto *grid = new QGridLayout(Panel1);
+    auto *grid = compact(new QGridLayout(Panel1));
     grid->addWidget(btnStart, 0, 0, 1, 2);
     grid->addWidget(Label1, 1, 0);
     grid->addWidget(PanTime, 1, 1);
@@ -154,7 +175,7 @@ QWidget *TfrmColreg_Proc::makeScorePanel()
     Label14 = label(u"Label14"_s, u"răspunsuri corecte din"_s);
     edtRcRi = outputBox(u"edtRcRi"_s);
     Label15 = label(u"Label15"_s, u"date"_s);
-    auto *grid = new QGridLayout(Panel2);
+    auto *grid = compact(new QGridLayout(Panel2));
     grid->addWidget(Label5, 0, 0);
     grid->addWidget(edtRi, 0, 1);
     grid->addWidget(Label4, 1, 0);
@@ -183,10 +204,15 @@ QWidget *TfrmColreg_Proc::makeQuestionArea()
     dbMVarRaspB = named(new DBMemo, u"dbMVarRaspB"_s);
     Label12 = label(u"Label12"_s, u"c)"_s);
     dbMVarRaspC = named(new DBMemo, u"dbMVarRaspC"_s);
-    for (DBMemo *memo : {dbMIntreb, DBMemo1, dbMVarRaspB, dbMVarRaspC})
+    for (DBMemo *memo : {dbMIntreb, DBMemo1, dbMVarRaspB, dbMVarRaspC}) {
         memo->setFont(screens::timesNewRoman(21));
+        memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        memo->setMinimumHeight(memoLines * memo->fontMetrics().lineSpacing() +
+                               2 * (memo->frameWidth() + int(memo->document()->documentMargin())));
+    }
 
     auto *grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 4, 0, 4);
     grid->addWidget(Label8, 0, 0);
     grid->addWidget(dbMIntreb, 1, 0, 3, 1);
     grid->addWidget(Label9, 0, 2);
@@ -196,22 +222,25 @@ QWidget *TfrmColreg_Proc::makeQuestionArea()
     grid->addWidget(dbMVarRaspB, 2, 2);
     grid->addWidget(Label12, 3, 1, Qt::AlignTop);
     grid->addWidget(dbMVarRaspC, 3, 2);
-    // The review's explanation below the variants: the picture beside them sets the height.
-    grid->addWidget(pnlExplicatie, 4, 0, 1, 3);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(2, 3);
+    for (int row = 1; row <= 3; ++row)
+        grid->setRowStretch(row, 1); // the memos take the room, not their headings
     return area;
 }
 
-QLayout *TfrmColreg_Proc::makePictureColumn()
+QWidget *TfrmColreg_Proc::makePictureColumn()
 {
+    auto *column = new QWidget;
     DBImage1 = named(new DBImage, u"DBImage1"_s);
-    // A picture (at most 187 x 464) and its frame: the sound button below it takes the rest.
-    DBImage1->setMinimumSize(190, 466);
+    DBImage1->setMinimumSize(pictureRoom);
+    auto *lines = new QVBoxLayout(column);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->addWidget(DBImage1);
+    // "Ascultă semnalul" under the picture; hidden where the question has no sound.
     btnSemnal = named(new SoundButton, u"btnSemnal"_s);
-    auto *column = new QVBoxLayout;
-    column->addWidget(DBImage1, 1);
-    column->addWidget(btnSemnal);
+    lines->addWidget(btnSemnal);
+    lines->addStretch();
     return column;
 }
 

@@ -7,8 +7,8 @@
 class DBImage;
 class DBMemo;
 class ExplanationPanel;
+class ProgressPanel;
 class QLabel;
-class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -59,12 +59,15 @@ public:
     // "Ascultă semnalul", under the picture: plays the sound of the bank question with the
     // sheet row's number; hidden where it has none.
     SoundButton *btnSemnal;
+    // The learner's last tests and the rules he misses most: before "Start" and after
+    // "Nota", when the bank keeps the record of answers.
+    ProgressPanel *pnlProgres;
 
 private:
     void makeControls();
     QWidget *makeClockPanel();
     QWidget *makeQuestionArea();
-    QLayout *makePictureColumn();
+    QWidget *makePictureColumn();
     QWidget *makeAnswerPanel();
     QWidget *makeScorePanel();
     QWidget *makeBottomRow();
@@ -76,6 +79,7 @@ private:
     void copyOneQuestion(int k);
     bool takeChoice(QRadioButton *button);
     void showScore(bool right);
+    void showProgress();
     void emptyReviewedRow();
     void showReviewedRow();
     void showClockTime();

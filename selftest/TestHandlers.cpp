@@ -3,10 +3,12 @@
 
 #include "../app/Edition.h"
 #include "../app/Main.h"
+#include "../app/RecordSummary.h"
 #include "../ui/ExplanationPanel.h"
 #include "../ui/Messages.h"
 #include "../ui/ProgramEnd.h"
 #include "../ui/Screens.h"
+#include "ProgressPanel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +37,9 @@ const QString cleanupText = u" Apasă Ok! Ai răbdare! Fac ordine pe punte și �
 
 void TfrmColreg_Proc::btnStartClick()
 {
+    m_frmMain.record.startTest(QDateTime::currentDateTime());
     messages::captioned(this, m_edition.greeting, colreg);
+    pnlProgres->hide(); // until "Nota"
     state.k2 = 0;
     state.k1 = 0;
     state.Rp = 0;
@@ -107,6 +111,7 @@ void TfrmColreg_Proc::bitbtnUrmatClick()
     Table &sheetTable = m_frmMain.tblTest;
     if (sheetTable.eof())
         return;
+    const QDateTime confirmed = QDateTime::currentDateTime();
     edtNrInt->setText(QString::number(state.ir));
     sheetTable.edit();
     const std::pair<QRadioButton *, QString> choices[] = {
@@ -128,11 +133,15 @@ void TfrmColreg_Proc::bitbtnUrmatClick()
         Button1->show();
         edtNota->show();
     }
+    // The given letter and its record row are stored together, then the sheet moves on.
+    m_frmMain.record.confirm(sheetTable, confirmed);
     sheetTable.next();
     if (sheetTable.eof())
         messages::captioned(this, u"Deja ești la sfârșitul fișierului!"_s, colreg);
     --state.ir;
     edtNrInt->setText(QString::number(state.ir));
+    if (pnlProgres->isVisible())
+        pnlProgres->refresh();
 }
 
 // A right answer refreshes the correct count, a wrong one the incorrect count; the
@@ -168,6 +177,18 @@ void TfrmColreg_Proc::Button1Click()
     edtNota->setText(QString::number(state.nota));
     state.Rc = 0;
     state.Ri = 0;
+    showProgress();
+}
+
+// Shown, and so read anew, when the bank keeps the record.
+void TfrmColreg_Proc::showProgress()
+{
+    if (!m_frmMain.record.kept())
+        return;
+    if (pnlProgres->isVisibleTo(this))
+        pnlProgres->refresh();
+    else
+        pnlProgres->show();
 }
 
 void TfrmColreg_Proc::BitBtnVerificareTestareClick()
@@ -222,8 +243,10 @@ void TfrmColreg_Proc::showReviewedRow()
         messages::plain(u"Răspuns ERONAT. Invață!"_s);
     Edit1->setText(state.culRB);
     Edit2->setText(state.culRR);
-    if (m_reviewing)
+    if (m_reviewing) {
         pnlExplicatie->reveal(u"răspuns bun %1, răspuns dat %2"_s.arg(state.culRB, state.culRR));
+        pnlExplicatie->setHistory(record_summary::historyOf(m_frmMain.record, m_frmMain.tblTest));
+    }
 }
 
 // Empties the test sheet: one row deleted per pass, as many passes as the sheet had
@@ -245,6 +268,8 @@ void TfrmColreg_Proc::cleanup(const QString &caption, int32_t &pass)
         working->show();
     m_reviewing = false;
     pnlExplicatie->conceal();
+    m_frmMain.record.endTest();
+    showProgress();
 }
 
 void TfrmColreg_Proc::InapoiClick()

@@ -1,11 +1,14 @@
-// colreg-bank: builds, checks and dumps the question bank files of the trainer; draws
-// its pictures and synthesises its sounds for their authors.
+// colreg-bank: builds, checks, dumps and merges the question bank files of the trainer;
+// draws its pictures and synthesises its sounds for their authors.
 
 #include "../data/DataError.h"
 #include "../data/PictureValue.h"
 #include "bank/BankBuilder.h"
 #include "bank/BankChecker.h"
 #include "bank/BankDumper.h"
+#include "bank/BankFile.h"
+#include "bank/BankFingerprint.h"
+#include "bank/BankMerge.h"
 #include "bank/BankSource.h"
 #include "pictures/PictureDescription.h"
 #include "pictures/PictureRenderer.h"
@@ -23,9 +26,11 @@ namespace {
 
 const char usage[] =
     "Usage:\n"
-    "  colreg-bank build SOURCE_DIR OUT.mdb\n"
+    "  colreg-bank build SOURCE_DIR OUT.mdb [--earlier LIST]\n"
     "      Reads the *.txt bank sources of SOURCE_DIR and writes the bank file OUT.mdb,\n"
     "      drawing the described pictures. OUT.mdb appears only when it is complete.\n"
+    "      LIST holds the fingerprints of the questions of the banks shipped before\n"
+    "      (banks/earlier/), which the bank keeps for merges.\n"
     "  colreg-bank check FILE.mdb [--edition ro|en] [--source SOURCE_DIR]\n"
     "      Reports every fault of the bank file; exit status 1 when there is one.\n"
     "      With --edition the edition's draw range is checked (ro 0-200, en 0-273),\n"
@@ -41,9 +46,20 @@ const char usage[] =
     "      Draws one picture description into OUT.png (or a BMP when OUT ends in .bmp,\n"
     "      the bytes a bank would store); with several, a contact sheet of them.\n"
     "  colreg-bank sound OUT.wav 'DESCRIPTION'\n"
-    "      Synthesises one sound description into OUT.wav, the bytes a bank would store.\n";
+    "      Synthesises one sound description into OUT.wav, the bytes a bank would store.\n"
+    "  colreg-bank merge COPY.mdb SHIPPED.mdb\n"
+    "      Brings the questions of SHIPPED.mdb into COPY.mdb (a learner's copy, a\n"
+    "      teacher's edited bank): questions never changed take the shipped version,\n"
+    "      changed ones stay and are listed, new ones arrive; the record of answers,\n"
+    "      the learners and a test left in the sheet stay. COPY.mdb is replaced only\n"
+    "      when the merge is complete and kept beside it as COPY.mdb.backup-<date>-<time>.\n"
+    "      Exit status 0 when merged, 3 when COPY.mdb held everything already (it is left\n"
+    "      untouched), 1 when COPY.mdb is damaged (refused, and left as it is).\n"
+    "  colreg-bank fingerprints FILE.mdb\n"
+    "      Prints the fingerprint of every question: \"NUMBER FINGERPRINT\" a line.\n";
 
 constexpr int usageError = 2;
+constexpr int nothingToMerge = 3;
 
 QTextStream &out()
 {
@@ -63,12 +79,20 @@ int failUsage(const QString &text)
     return usageError;
 }
 
-int build(const QStringList &args)
+int build(QStringList args)
 {
+    QList<std::pair<qint64, QString>> earlier;
+    const qsizetype option = args.indexOf(QStringLiteral("--earlier"));
+    if (option >= 0) {
+        if (option + 1 >= args.size())
+            return failUsage(QStringLiteral("--earlier needs a list of fingerprints."));
+        earlier = bank_fingerprint::readList(args[option + 1]);
+        args.remove(option, 2);
+    }
     if (args.size() != 2)
         return failUsage(QStringLiteral("build takes a source folder and a bank file."));
     const QList<BankQuestion> questions = bank_source::readBankFolder(args[0]);
-    bank_builder::build(questions, args[1]);
+    bank_builder::build(questions, args[1], earlier);
     out() << QStringLiteral("Wrote %1: %2 questions from %3.\n")
                  .arg(args[1])
                  .arg(questions.size())
@@ -121,6 +145,26 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw DataError(QStringLiteral("could not write %1: %2").arg(path, file.errorString()));
+}
+
+int merge(const QStringList &args)
+{
+    if (args.size() != 2)
+        return failUsage(
+            QStringLiteral("merge takes the bank to merge into and the shipped bank."));
+    const bank_merge::Report report = bank_merge::merge(args[0], args[1]);
+    out() << report.text();
+    return report.rewritten ? 0 : nothingToMerge;
+}
+
+int fingerprints(const QStringList &args)
+{
+    if (args.size() != 1)
+        return failUsage(QStringLiteral("fingerprints takes one bank file."));
+    const BankFile bank(args[0], BankFile::Mode::ReadOnly);
+    for (const auto &[number, print] : bank_fingerprint::ofBank(bank))
+        out() << number << ' ' << print << '\n';
+    return 0;
 }
 
 // Several pictures side by side in rows, a few pixels apart.
@@ -213,6 +257,10 @@ int main(int argc, char *argv[])
             return draw(args);
         if (command == u"sound")
             return sound(args);
+        if (command == u"merge")
+            return merge(args);
+        if (command == u"fingerprints")
+            return fingerprints(args);
         return failUsage(QStringLiteral("Unknown command \"%1\".").arg(command));
     } catch (const DataError &e) {
         err() << "colreg-bank " << command << ": " << e.text() << '\n';

@@ -323,6 +323,7 @@ private slots:
         row("en", "test", "Edit1", u"Răspuns Bun"_s);
         row("ro", "test", "rdbtnB", u"b)"_s);
         row("en", "test", "BitBtnVerificareTestare", u"Verificare Test"_s);
+        row("ro", "test", "pnlProgres", u"Progresul"_s);
     }
     void namedAsDescribed()
     {

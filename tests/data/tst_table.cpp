@@ -4,6 +4,7 @@
 #include "data/ConnectionString.h"
 #include "data/DataError.h"
 #include "data/Table.h"
+#include "data/Transaction.h"
 #include "support/Fixtures.h"
 
 #include <QTemporaryDir>
@@ -96,6 +97,7 @@ private slots:
     void observersAreToldOfMoves();
     void disabledControlsAreToldOnceAtTheEnd();
     void disabledControlsComeBackWhenTheWorkFails();
+    void postsOfATransactionAreStoredTogetherOrPendingAgain();
 };
 
 void TestTable::moves_data()
@@ -338,6 +340,51 @@ void TestTable::disabledControlsComeBackWhenTheWorkFails()
     db.bank.first();
     QCOMPARE(observer.rowChanges, 2); // enabled again
     db.bank.removeObserver(&observer);
+}
+
+// Posts inside a transaction reach the file at its commit; rolled back, they reach it
+// never, and each table has its change pending again, as if its post had failed.
+void TestTable::postsOfATransactionAreStoredTogetherOrPendingAgain()
+{
+    Opened db(3);
+    const auto stored = [&] {
+        return u"%1 %2"_s
+            .arg(fixtures::queryValue(db.path, u"SELECT count(*) FROM ManInt"_s).toInt())
+            .arg(fixtures::queryValue(db.path,
+                                      u"SELECT Intrebare FROM Intrebari WHERE Nr_Intreb=10"_s)
+                     .toString());
+    };
+    const auto change = [&] {
+        db.bank.edit();
+        db.bank.setValue(u"Intrebare"_s, u"changed"_s);
+        db.sheet.append();
+        db.sheet.setValue(u"Nr_Intreb"_s, u"7"_s);
+    };
+    change();
+    {
+        Transaction transaction(db.connection);
+        db.sheet.post();
+        db.bank.post();
+        QVERIFY_THROWS_EXCEPTION(DataError, Transaction(db.connection)); // one at a time
+    }                                                                    // no commit: rolled back
+    QCOMPARE(stored(), u"0 Question 10"_s);
+    QCOMPARE(db.bank.state(), Table::State::Edit);
+    QCOMPARE(db.bank.text(u"Intrebare"_s), u"changed"_s);
+    QCOMPARE(db.sheet.state(), Table::State::Insert);
+    QCOMPARE(db.sheet.text(u"Nr_Intreb"_s), u"7"_s);
+    QCOMPARE(db.sheet.recordCount(), 0);
+
+    {
+        Transaction transaction(db.connection);
+        db.sheet.post();
+        db.bank.post();
+        transaction.commit();
+    }
+    QCOMPARE(stored(), u"1 changed"_s);
+    QCOMPARE(db.sheet.state(), Table::State::Browse);
+    QCOMPARE(db.sheet.recordCount(), 1);
+    db.bank.next(); // nothing pending any more
+    QCOMPARE(stored(), u"1 changed"_s);
 }
 
 QTEST_GUILESS_MAIN(TestTable)

@@ -6,6 +6,7 @@
 #include "data/PictureValue.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -116,6 +117,36 @@ void checkSheet(const QHash<qint64, Row> &sheet, const QHash<qint64, Row> &bank,
     }
 }
 
+// A row of the record: Id, Test, Ora, Nr_Intreb, R1, Rb, Rd.
+void checkRecord(const QHash<qint64, Row> &record, const QHash<qint64, Row> &bank, QStringList &problems)
+{
+    static const QStringList letters = {QStringLiteral("?"), QStringLiteral("A"), QStringLiteral("B"),
+                                        QStringLiteral("C")};
+    for (auto it = record.cbegin(); it != record.cend(); ++it) {
+        const Row &row = *it;
+        const QString where = QStringLiteral("Rezultate row %1").arg(it.key());
+        for (int c = 1; c <= 2; ++c) {
+            const QDateTime time = QDateTime::fromString(row[c].toString(), Qt::ISODateWithMs);
+            if (!time.isValid() || time.timeSpec() != Qt::LocalTime)
+                problems << QStringLiteral("%1: %2 is %3").arg(where, c == 1 ? u"Test" : u"Ora", describe(row[c]));
+        }
+        if (row[1].toString() > row[2].toString())
+            problems << QStringLiteral("%1: confirmed at %2, before its test began at %3")
+                            .arg(where, row[2].toString(), row[1].toString());
+        if (!letters.contains(row[6].toString()))
+            problems << QStringLiteral("%1: Rd is %2").arg(where, describe(row[6]));
+        const auto question = bank.constFind(row[3].toLongLong());
+        if (row[3].isNull() || question == bank.cend()) {
+            problems << QStringLiteral("%1: Nr_Intreb %2 is no question").arg(where, describe(row[3]));
+            continue;
+        }
+        // R1 and Rb as the question has them (bank columns 6 and 9).
+        if (row[4] != (*question)[6] || row[5] != (*question)[9])
+            problems << QStringLiteral("%1: R1 %2 and Rb %3 are not those of question %4")
+                            .arg(where, describe(row[4]), describe(row[5]), describe(row[3]));
+    }
+}
+
 QHash<qint64, Row> pristineQuestions(const QString &pristinePath)
 {
     static QHash<QString, QHash<qint64, Row>> cache;
@@ -203,6 +234,10 @@ QStringList problems(const QString &path, const QString &pristinePath)
             compareQuestions(*now, before, found);
         if (const auto sheet = rowsOf(direct.db(), QStringLiteral("SELECT * FROM ManInt"), found))
             checkSheet(*sheet, before, found);
+        if (const auto record = rowsOf(direct.db(),
+                                       QStringLiteral("SELECT Id, Test, Ora, Nr_Intreb, R1, Rb, Rd FROM Rezultate"),
+                                       found))
+            checkRecord(*record, before, found);
     }
     // A journal whose header was never written is left by SQLite and harmless; one with
     // a header would have been rolled back (and deleted) by the reading above.
@@ -223,6 +258,57 @@ QStringList problems(const QString &path, const QString &pristinePath)
     if (!check.passed())
         found << QStringLiteral("bank checker: ") + check.report(path);
     return found;
+}
+
+int recordCount(const QString &path)
+{
+    DirectConnection direct(path, waitForOthersMs);
+    QSqlQuery count(direct.db());
+    return count.exec(QStringLiteral("SELECT count(*) FROM Rezultate")) && count.next() ? count.value(0).toInt()
+                                                                                        : -1;
+}
+
+QStringList confirmationProblems(const QString &path, int recordsBefore, const QStringList &lines)
+{
+    int confirmed = 0;
+    QStringList underWay; // "confirming ID RD" of a confirmation not known to be stored
+    for (const QString &line : lines) {
+        if (line.startsWith(u"confirming "))
+            underWay = line.split(u' ');
+        else if (line == u"confirmed") {
+            ++confirmed;
+            underWay.clear();
+        }
+    }
+    const int added = recordCount(path) - recordsBefore;
+    if (added != confirmed && !(added == confirmed + 1 && !underWay.isEmpty()))
+        return {QStringLiteral("%1 confirmations were stored, but the record grew by %2 rows%3")
+                    .arg(confirmed)
+                    .arg(added)
+                    .arg(underWay.isEmpty() ? QString() : QStringLiteral(" (one more was under way)"))};
+    if (underWay.size() != 3)
+        return {};
+    // The confirmation under way: its row stored with the sheet's answer, or neither.
+    DirectConnection direct(path, waitForOthersMs);
+    QSqlQuery sheet(direct.db());
+    sheet.prepare(QStringLiteral("SELECT Nr_Intreb, Rd FROM ManInt WHERE Id = ?"));
+    sheet.addBindValue(underWay[1].toLongLong());
+    if (!sheet.exec() || !sheet.next())
+        return {QStringLiteral("the sheet row %1 being confirmed is gone").arg(underWay[1])};
+    if (added == confirmed) {
+        if (sheet.value(1).toString() != underWay[2])
+            return {QStringLiteral("the sheet row %1 holds %2, but no record row was stored with it (it held %3)")
+                        .arg(underWay[1], sheet.value(1).toString(), underWay[2])};
+        return {};
+    }
+    QSqlQuery last(direct.db());
+    if (!last.exec(QStringLiteral("SELECT Nr_Intreb, Rd FROM Rezultate ORDER BY Id DESC LIMIT 1")) || !last.next())
+        return {QStringLiteral("the record row of the confirmation cannot be read")};
+    if (last.value(0) != sheet.value(0) || last.value(1).toString() != sheet.value(1).toString())
+        return {QStringLiteral("the record row (question %1, %2) is not the sheet row %3's answer (question %4, %5)")
+                    .arg(last.value(0).toString(), last.value(1).toString(), underWay[1], sheet.value(0).toString(),
+                         sheet.value(1).toString())};
+    return {};
 }
 
 } // namespace trial

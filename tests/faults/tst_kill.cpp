@@ -1,5 +1,6 @@
 // The program killed at random moments while it starts tests, confirms answers, empties
-// the test sheet and edits questions: after every kill the bank is whole.
+// the test sheet and edits questions: after every kill the bank is whole, and the record
+// holds a row for every answer the sheet was given, and none for an answer it was not.
 #include "Trial.h"
 
 #include <QFile>
@@ -34,7 +35,8 @@ void TestKill::killedAtRandomMoments()
     trial::writeBank(pristine);
     QVERIFY(QFile::copy(pristine, bank));
 
-    int inStartUp = 0, journals = 0;
+    int inStartUp = 0, journals = 0, underWay = 0;
+    int records = 0;
     for (int kill = 1; kill <= kills; ++kill) {
         QProcess worker;
         worker.setProcessChannelMode(QProcess::SeparateChannels);
@@ -60,11 +62,20 @@ void TestKill::killedAtRandomMoments()
         QFile journal(bank + u"-journal"_s);
         if (journal.open(QIODevice::ReadOnly) && journal.read(1) != QByteArray(1, '\0') && journal.size() > 0)
             ++journals; // a transaction was under way: the check below rolls it back
-        const QStringList problems = trial::problems(bank, pristine);
+        QStringList problems = trial::problems(bank, pristine);
+        const QStringList lines = QString::fromUtf8(worker.readAllStandardOutput()).split(u'\n');
+        problems << trial::confirmationProblems(bank, records, lines);
         QVERIFY2(problems.isEmpty(), qPrintable(u"after kill %1 (seed %2):\n"_s.arg(kill).arg(seed) +
                                                 problems.join(u'\n')));
+        records = trial::recordCount(bank);
+        const auto last = std::find_if(lines.crbegin(), lines.crend(), [](const QString &line) {
+            return line.startsWith(u"confirm");
+        });
+        underWay += last != lines.crend() && last->startsWith(u"confirming ");
     }
-    qInfo("%d kills (%d in the start-up); %d fell inside a transaction", kills, inStartUp, journals);
+    qInfo("%d kills (%d in the start-up); %d fell inside a transaction, %d while an answer was "
+          "being confirmed; %d answers recorded",
+          kills, inStartUp, journals, underWay, records);
 }
 
 QTEST_GUILESS_MAIN(TestKill)

@@ -7,7 +7,9 @@
 // Prints "ready" once the screens are made, then (after a line on standard input, with
 // --wait) runs OPERATIONS operations (0: until killed): Start, confirmations, cleanup,
 // moves in the learning browser and edits of a question's text. Each error box is
-// printed as "error|text" when it opens; the end as "done OPERATIONS ERRORS".
+// printed as "error|text" when it opens; the end as "done OPERATIONS ERRORS". A
+// confirmation of a sheet row is printed as "confirming ID RD" (the row's Id and the
+// letter it holds) before it, and as "confirmed" once it has been stored without error.
 // With --end it asks the program to end in one of its ways (test, browser, menu,
 // welcome) and runs the event loop as the program does, until the program ends.
 #include "Trial.h"
@@ -38,10 +40,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+void say(const QString &line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
 class Driver
 {
 public:
-    Driver(Trainer &trainer, quint32 seed) : t(trainer), random(seed) {}
+    Driver(Trainer &trainer, quint32 seed, const int &errors)
+        : t(trainer), random(seed), errors(errors)
+    {}
 
     void step()
     {
@@ -108,7 +118,15 @@ private:
         QRadioButton *choices[] = {test->rdbtnA, test->rdbtnB, test->rdbtnC, nullptr};
         if (QRadioButton *choice = choices[random.bounded(4)])
             choice->click();
+        const Table &sheet = t.frmMain->tblTest;
+        const bool answers = sheet.isOpen() && !sheet.eof() && sheet.hasCurrentRow() &&
+                             sheet.state() == Table::State::Browse;
+        if (answers)
+            say(u"confirming %1 %2"_s.arg(sheet.text(u"Id"_s), sheet.text(u"Rd"_s)));
+        const int errorsBefore = errors;
         test->bitbtnUrmat->click();
+        if (answers && errors == errorsBefore)
+            say(u"confirmed"_s);
     }
 
     void cleanup()
@@ -146,6 +164,7 @@ private:
 
     Trainer &t;
     QRandomGenerator random;
+    const int &errors; // the error boxes opened so far
 };
 
 // The offscreen platform's notes on every shown screen would bury what matters.
@@ -153,12 +172,6 @@ void quietWarnings(QtMsgType type, const QMessageLogContext &, const QString &te
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qPrintable(text));
-}
-
-void say(const QString &line)
-{
-    std::fputs(qPrintable(line + u'\n'), stdout);
-    std::fflush(stdout);
 }
 
 } // namespace
@@ -192,7 +205,7 @@ int main(int argc, char **argv)
     Trainer trainer(edition_ro, folder);
     screens::show(trainer.frmMain);
     say(u"ready"_s);
-    Driver driver(trainer, seed);
+    Driver driver(trainer, seed, errors);
     if (const qsizetype at = args.indexOf(u"--end"_s); at > 0) {
         program_end::setAction({}); // the program's own ending, not the recorder's
         driver.end(args.value(at + 1));

@@ -7,6 +7,9 @@
 #     and open files), and leaves every installed file as it was;
 #   - later runs keep the user's edited bank, refresh a changed program copy, and
 #     --reset-bank puts the shipped bank back keeping a backup;
+#   - after an upgrade of the shipped bank, the user's bank is merged with it: his
+#     correction and his record kept, the rest updated, a backup and the report beside
+#     it; a damaged bank is left as it is;
 #   - the Debian package holds the same files and declares its dependencies.
 # Run as root, the launcher runs as an unprivileged user (when setpriv can do that), so
 # that the read-only prefix holds; in any case the installed files are compared
@@ -61,12 +64,14 @@ expected_files() {
         echo "share/icons/hicolor/256x256/apps/$id.png"
     done
     echo "libexec/colreg-trainer/colreg-sound.so"
+    echo "libexec/colreg-trainer/colreg-bank"
     echo "share/doc/colreg-trainer/README.md"
 }
 expected_files | sort >"$work/expected"
 (cd "$prefix" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$work/installed"
 diff "$work/expected" "$work/installed" || fail "the installed files differ from the expected list"
-for f in bin/tarvela bin/ondrisk libexec/colreg-trainer/Tarvela libexec/colreg-trainer/Ondrisk; do
+for f in bin/tarvela bin/ondrisk libexec/colreg-trainer/Tarvela libexec/colreg-trainer/Ondrisk \
+    libexec/colreg-trainer/colreg-bank; do
     [ -x "$prefix/$f" ] || fail "$f is not executable"
 done
 ok "installed files"
@@ -258,7 +263,44 @@ cmp -s "$xdg/colreg-trainer/Ondrisk/Ondrisk.mdb" "$prefix/share/colreg-trainer/O
 [ ! -e "$home/.local/share/colreg-trainer/Ondrisk" ] || fail "Ondrisk ignored XDG_DATA_HOME"
 ok "a deleted bank comes back; XDG_DATA_HOME"
 
-# 3f. Nothing installed was changed, nothing added.
+# 3f. After an upgrade: the user's bank, as an earlier build shipped it (no explanations)
+# with his correction of the first question and a record of one answer, is merged with
+# the new shipped bank on the next start.
+as_owner() {
+    # shellcheck disable=SC2086 # $as_user: a command and its options, or nothing
+    $as_user "$@"
+}
+as_owner sqlite3 "$user_bank" "UPDATE Intrebari SET R3 = NULL;
+    UPDATE Intrebari SET Intrebare = 'corrected by the user' WHERE rowid = (SELECT min(rowid) FROM Intrebari);
+    INSERT INTO Rezultate (Test, Ora, Nr_Intreb, R1, Rb, Rd) VALUES ('2026-12-01T10:00:00', '2026-12-01T10:01:00', 7, 'Regula 7', 'A', 'B')"
+as_owner sh -c 'echo "an earlier shipped bank" >"$1"' sh "$folder/.Tarvela.mdb.shipped"
+run_without_display tarvela none ""
+grep -q "Merged the shipped bank" "$work/out" && grep -q "keep your version" "$work/out" ||
+    { cat "$work/out" "$work/err"; fail "the upgrade did not merge the user's bank"; }
+[ "$(question "$user_bank")" = "corrected by the user" ] || fail "the merge lost the user's correction"
+[ "$(sqlite3 "$user_bank" "SELECT count(*) FROM Intrebari WHERE R3 IS NULL")" = 0 ] ||
+    fail "the merge did not bring the explanations"
+[ "$(sqlite3 "$user_bank" "SELECT Rd FROM Rezultate")" = B ] || fail "the merge lost the record"
+set -- "$user_bank".backup-*
+[ $# -eq 2 ] || fail "the merge kept no backup beside the bank"
+set -- "$user_bank".merge-*.txt
+[ -f "$1" ] && grep -q "corrected by the user" "$1" || fail "the merge report is not kept beside the bank"
+run_without_display tarvela none ""
+[ ! -s "$work/out" ] || { cat "$work/out"; fail "a second start merged again"; }
+ok "an upgrade merges the shipped bank into the user's, keeping his correction and record"
+
+# 3g. A damaged bank is not merged, says so, is left as it is, and the program starts.
+as_owner sh -c 'head -c 4096 /dev/urandom >"$1"' sh "$user_bank"
+as_owner sh -c 'echo "an earlier shipped bank" >"$1"' sh "$folder/.Tarvela.mdb.shipped"
+cp "$user_bank" "$work/damaged"
+run_without_display tarvela none ""
+grep -q "was not merged" "$work/err" || { cat "$work/err"; fail "a damaged bank was not reported"; }
+cmp -s "$user_bank" "$work/damaged" || fail "the damaged bank was changed"
+as_owner rm -f "$user_bank"
+run_without_display tarvela none ""
+ok "a damaged bank is left as it is and reported"
+
+# 3h. Nothing installed was changed, nothing added.
 chmod -R u+w "$prefix"
 (cd "$prefix" && find . -type f -exec sha256sum {} + | sort -k2) >"$work/after.sum"
 diff "$work/before.sum" "$work/after.sum" || fail "the installed tree changed"

@@ -37,24 +37,6 @@ int sheetRows(const Session &s)
     return fixtures::queryValue(s.bankPath(), u"SELECT count(*) FROM ManInt"_s).toInt();
 }
 
-TfrmColreg_Proc *openTest(Session &s)
-{
-    s.trainer->frmMain->bitbtnOK->click();
-    s.trainer->frmAlege->findChild<QAction *>(u"estarecapreciereprocentual1"_s)->trigger();
-    return s.trainer->frmColreg_Proc;
-}
-
-// Answers the current row: k % 3 == 0 right, 1 wrong, 2 no choice.
-void answer(TfrmColreg_Proc *screen, Table &sheet, int k)
-{
-    const QString rb = sheet.text(u"Rb"_s);
-    if (k % 3 == 0)
-        (rb == u"A" ? screen->rdbtnA : rb == u"B" ? screen->rdbtnB : screen->rdbtnC)->click();
-    else if (k % 3 == 1)
-        (rb == u"A" ? screen->rdbtnB : screen->rdbtnA)->click();
-    screen->bitbtnUrmat->click();
-}
-
 void leaveRowsInSheet(const QString &path, int rows)
 {
     for (int r = 0; r < rows; ++r)
@@ -87,7 +69,7 @@ private slots:
 void TestSelfTest::wholeTest()
 {
     Session session(edition_ro, fullBank(201));
-    TfrmColreg_Proc *screen = openTest(session);
+    TfrmColreg_Proc *screen = showTestScreen(session);
     Table &sheet = session.trainer->frmMain->tblTest;
 
     screen->btnStart->click();
@@ -110,7 +92,7 @@ void TestSelfTest::wholeTest()
     int expectedRight = 0;
     for (int k = 0; k < 29; ++k) {
         QCOMPARE(screen->Button1->isVisible(), false);
-        answer(screen, sheet, k);
+        answerRow(screen, sheet, k);
         expectedRight += k % 3 == 0;
     }
     QCOMPARE(session.recorder.messages.size(), 29);
@@ -128,7 +110,7 @@ void TestSelfTest::wholeTest()
     screen->Button1->click();
     QCOMPARE(screen->edtNota->text(), QString::number(test_rules::grade(expectedRight)));
     session.recorder.clear();
-    answer(screen, sheet, 29); // no choice
+    answerRow(screen, sheet, 29); // no choice
     QCOMPARE(session.recorder.lines(),
              QStringList({u"plain|%1|%2"_s.arg(messages::programTitle(), wrongConfirm),
                           u"captioned|Colreg|Deja ești la sfârșitul fișierului!"_s}));
@@ -171,7 +153,7 @@ void TestSelfTest::leftoverRowsAreShownFirstAndEmptiedByOneCleanup()
         fixtures::writeNumberedBank(path, 0, 273);
         leaveRowsInSheet(path, 30);
     });
-    TfrmColreg_Proc *screen = openTest(session);
+    TfrmColreg_Proc *screen = showTestScreen(session);
     QCOMPARE(screen->dbMIntreb->toPlainText(), u"left over 500"_s); // before any Start
     screen->btnStart->click();
     QCOMPARE(sheetRows(session), 60);
@@ -186,7 +168,7 @@ void TestSelfTest::leftoverRowsAreShownFirstAndEmptiedByOneCleanup()
 void TestSelfTest::confirmOnAnEmptySheetDoesNothing()
 {
     Session session(edition_ro, fullBank(201));
-    TfrmColreg_Proc *screen = openTest(session);
+    TfrmColreg_Proc *screen = showTestScreen(session);
     screen->rdbtnA->click();
     screen->bitbtnUrmat->click();
     QVERIFY(session.recorder.messages.isEmpty());
@@ -197,7 +179,7 @@ void TestSelfTest::confirmOnAnEmptySheetDoesNothing()
 void TestSelfTest::gradeTwiceGivesFour()
 {
     Session session(edition_ro, fullBank(201));
-    TfrmColreg_Proc *screen = openTest(session);
+    TfrmColreg_Proc *screen = showTestScreen(session);
     screen->state.Rc = 26;
     screen->Button1Click();
     QCOMPARE(screen->edtNota->text(), u"9"_s);
@@ -214,7 +196,7 @@ void TestSelfTest::drawnNumberMissingFromTheBankCopiesTheCurrentRow()
             questions.append({n, u"Question %1"_s.arg(n)});
         fixtures::writeBank(path, questions);
     });
-    TfrmColreg_Proc *screen = openTest(session);
+    TfrmColreg_Proc *screen = showTestScreen(session);
     screen->btnStart->click();
     QCOMPARE(session.recorder.messages.size(), 1); // the greeting, no error
     QSqlDatabase db = session.trainer->frmMain->conColreg.database();
@@ -239,7 +221,7 @@ void TestSelfTest::sheetWithElevenColumnsFailsCleanly()
                        u"Intrebare TEXT, Sol1 TEXT, Sol2 TEXT, Sol3 TEXT, Poza BLOB, R1 TEXT, "
                        u"R2 TEXT, R3 TEXT, Rb TEXT)"_s);
     });
-    TfrmColreg_Proc *screen = openTest(session);
+    TfrmColreg_Proc *screen = showTestScreen(session);
     screen->btnStart->click();
     QCOMPARE(session.recorder.messages.size(), 2);
     const auto &error = session.recorder.messages[1];
@@ -261,7 +243,7 @@ void TestSelfTest::sheetWithElevenColumnsFailsCleanly()
 void TestSelfTest::readOnlyDatabaseFailsCleanly()
 {
     Session session(edition_ro, fullBank(201));
-    TfrmColreg_Proc *screen = openTest(session);
+    TfrmColreg_Proc *screen = showTestScreen(session);
     // The connection itself refuses writes, as it does for a file the user cannot write.
     QSqlQuery(session.trainer->frmMain->conColreg.database()).exec(u"PRAGMA query_only = 1"_s);
     const QByteArray before = fixtures::fileBytes(session.bankPath());
@@ -277,7 +259,7 @@ void TestSelfTest::readOnlyDatabaseFailsCleanly()
 void TestSelfTest::clockTicksWhileAMessageIsOpen()
 {
     Session session(edition_ro, fullBank(201));
-    TfrmColreg_Proc *screen = openTest(session);
+    TfrmColreg_Proc *screen = showTestScreen(session);
     screen->state.K3 = 58;
     screen->state.k2 = 7;
     // Two ticks fall while the greeting is open; Start then resets k2 but keeps K3.
@@ -298,14 +280,14 @@ void TestSelfTest::clockTicksWhileAMessageIsOpen()
 void TestSelfTest::englishStartShowsTheTimeAtOnce()
 {
     Session session(edition_en, fullBank(274));
-    TfrmColreg_Proc *screen = openTest(session);
+    TfrmColreg_Proc *screen = showTestScreen(session);
     QVERIFY(screen->PanTime->text().isEmpty());
     screen->btnStart->click();
     QVERIFY(!screen->PanTime->text().isEmpty());
     QCOMPARE(screen->PanTime->text(), screen->state.str);
 
     Session ro(edition_ro, fullBank(201));
-    TfrmColreg_Proc *roScreen = openTest(ro);
+    TfrmColreg_Proc *roScreen = showTestScreen(ro);
     roScreen->btnStart->click();
     QVERIFY(roScreen->PanTime->text().isEmpty());
 }
@@ -316,7 +298,7 @@ void TestSelfTest::englishStartShowsTheTimeAtOnce()
 void TestSelfTest::explanationOnlyInTheReview()
 {
     Session session(edition_ro, fullBank(201));
-    TfrmColreg_Proc *screen = openTest(session);
+    TfrmColreg_Proc *screen = showTestScreen(session);
     Table &sheet = session.trainer->frmMain->tblTest;
     ExplanationPanel *panel = screen->pnlExplicatie;
     const auto explainsCurrentRow = [&] {
@@ -324,16 +306,18 @@ void TestSelfTest::explanationOnlyInTheReview()
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->ruleLine(), u"Rule %1 · topic"_s.arg(number));
         QCOMPARE(panel->explanation(), u"Why %1."_s.arg(number));
-        // Said by a screen reader: the letters, then all that the panel shows.
+        // Said by a screen reader: the letters, then all that the panel shows, the learner's
+        // history with the question last.
+        QVERIFY(!panel->history().isEmpty());
         QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name),
-                 u"Explicație: răspuns bun %1, răspuns dat %2. Rule %3 · topic. Why %3."_s.arg(
-                     screen->Edit1->text(), screen->Edit2->text(), number));
+                 u"Explicație: răspuns bun %1, răspuns dat %2. Rule %3 · topic. Why %3. %4"_s.arg(
+                     screen->Edit1->text(), screen->Edit2->text(), number, panel->history()));
     };
 
     screen->btnStart->click();
     for (int k = 0; k < 3; ++k) {
         QVERIFY(!panel->isVisible());
-        answer(screen, sheet, k);
+        answerRow(screen, sheet, k);
     }
     QVERIFY(!panel->isVisible());
 
@@ -368,13 +352,13 @@ void TestSelfTest::explanationOnlyInTheReview()
 void TestSelfTest::ruleTextOnlyInTheReview()
 {
     Session session(edition_en, fullBank(274));
-    TfrmColreg_Proc *screen = openTest(session);
+    TfrmColreg_Proc *screen = showTestScreen(session);
     Table &sheet = session.trainer->frmMain->tblTest;
     ExplanationPanel *panel = screen->pnlExplicatie;
     QPushButton *button = panel->ruleTextButton();
     screen->btnStart->click();
     QVERIFY(!button->isVisible());
-    answer(screen, sheet, 0);
+    answerRow(screen, sheet, 0);
     QVERIFY(!button->isVisible());
 
     screen->BitBtnVerificareTestare->click();
@@ -414,7 +398,7 @@ void TestSelfTest::reviewPanelFits()
 {
     QFETCH(QSize, window);
     Session session(edition_ro, fullBank(201));
-    TfrmColreg_Proc *screen = openTest(session);
+    TfrmColreg_Proc *screen = showTestScreen(session);
     screen->setWindowState(Qt::WindowNoState);
     screen->resize(window);
     screen->btnStart->click();

@@ -109,7 +109,17 @@ void insertAll(BankFile &bank, const QList<BankQuestion> &questions)
     }
 }
 
-void writeInto(const QString &path, const QList<BankQuestion> &questions)
+void insertEarlier(BankFile &bank, const QList<std::pair<qint64, QString>> &earlier)
+{
+    const QString insert =
+        QStringLiteral("INSERT OR IGNORE INTO Amprente (Nr_Intreb, Amprenta) VALUES (?, ?)");
+    for (const auto &[number, print] : earlier)
+        bank.run(insert, {number, print},
+                 QStringLiteral("storing the fingerprints of earlier banks"));
+}
+
+void writeInto(const QString &path, const QList<BankQuestion> &questions,
+               const QList<std::pair<qint64, QString>> &earlier)
 {
     BankFile bank(path, BankFile::Mode::Create);
     QSqlDatabase db = bank.database();
@@ -118,6 +128,7 @@ void writeInto(const QString &path, const QList<BankQuestion> &questions)
     try {
         bank_schema::create(db);
         insertAll(bank, questions);
+        insertEarlier(bank, earlier);
     } catch (...) {
         db.rollback();
         throw;
@@ -149,7 +160,8 @@ QByteArray soundValue(const BankQuestion &q)
     return {};
 }
 
-void build(const QList<BankQuestion> &questions, const QString &path)
+void build(const QList<BankQuestion> &questions, const QString &path,
+           const QList<std::pair<qint64, QString>> &earlier)
 {
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath()))
@@ -159,7 +171,7 @@ void build(const QList<BankQuestion> &questions, const QString &path)
         throw DataError(QStringLiteral("No temporary file can be made beside %1: %2")
                             .arg(path, temporary.errorString()));
     temporary.close();
-    writeInto(temporary.fileName(), questions);
+    writeInto(temporary.fileName(), questions, earlier);
     // A temporary file is private to its owner; a bank is an ordinary file.
     QFile::setPermissions(temporary.fileName(), QFile::ReadOwner | QFile::WriteOwner |
                                                     QFile::ReadGroup | QFile::ReadOther);

@@ -19,9 +19,12 @@ QByteArray pictureValue(const BankQuestion &question);
 // sound file is unusable.
 QByteArray soundValue(const BankQuestion &question);
 
-// Writes the four tables and every question into a temporary file beside `path`, in one
+// Writes the tables and every question into a temporary file beside `path`, in one
 // transaction, then renames it to `path`: the file appears only when it is complete.
-// Throws DataError; the temporary file is then removed.
-void build(const QList<BankQuestion> &questions, const QString &path);
+// `earlier` are the fingerprints of the questions of the banks shipped before, by
+// number, stored for the merge on upgrade. Throws DataError; the temporary file is then
+// removed.
+void build(const QList<BankQuestion> &questions, const QString &path,
+           const QList<std::pair<qint64, QString>> &earlier = {});
 
 } // namespace bank_builder

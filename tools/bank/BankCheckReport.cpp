@@ -46,6 +46,14 @@ QString BankCheckReport::report(const QString &fileName) const
                  .arg(headers);
     lines << QStringLiteral("Sounds: %1.").arg(sounds);
     addBearingFigures(*this, lines);
+    lines << (recordKept ? QStringLiteral("Record of answers (Rezultate): kept, %1 answer(s).")
+                               .arg(recordedAnswers)
+                         : QStringLiteral("Record of answers (Rezultate): not kept, no column %1.")
+                               .arg(recordMissing));
+    lines << QStringLiteral("Earlier banks: %1 fingerprint(s); %2 of %3 questions as one of them.")
+                 .arg(earlierPrints)
+                 .arg(asEarlier)
+                 .arg(questions);
     lines << (violations.isEmpty() ? QStringLiteral("No violations.")
                                    : QStringLiteral("%1 violation(s).").arg(violations.size()));
     return lines.join(u'\n') + u'\n';

@@ -34,6 +34,13 @@ struct BankCheckReport
     // drawn from a bearing in degrees (aspect=045), of how many side views.
     std::optional<int> bearingViews;
     int sideViews = 0;
+    // Whether the bank keeps the learner's record of answers, and how many it holds.
+    bool recordKept = false;
+    int recordedAnswers = 0;
+    QString recordMissing; // the record's columns Rezultate lacks
+    // The fingerprints of earlier banks' questions the bank carries, and how many of its
+    // own questions are as one of them.
+    int earlierPrints = 0, asEarlier = 0;
 
     bool passed() const { return violations.isEmpty(); }
     // The violations, one a line, then the summary.

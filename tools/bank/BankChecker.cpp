@@ -1,5 +1,6 @@
 #include "BankChecker.h"
 
+#include "../../data/AnswerRecord.h"
 #include "../../data/DataError.h"
 #include "../../data/PictureValue.h"
 #include "../../data/SoundValue.h"
@@ -7,6 +8,7 @@
 #include "../../regulations/RuleTexts.h"
 #include "../pictures/PictureDescription.h"
 #include "BankFile.h"
+#include "BankFingerprint.h"
 #include "BankSchema.h"
 #include "BankSource.h"
 #include "SoundSignalText.h"
@@ -75,6 +77,8 @@ private:
     void checkEditionFigures();
     void checkSheet();
     void checkSheetColumns();
+    void checkRecord();
+    void countEarlier();
 
     const BankFile &m_bank;
     BankCheckReport &m_result;
@@ -99,6 +103,10 @@ void Checker::run()
     }
     if (containsName(tables, QStringLiteral("ManInt")))
         checkSheet();
+    if (containsName(tables, QStringLiteral("Rezultate")))
+        checkRecord();
+    if (containsName(tables, QStringLiteral("Intrebari")) && questionColumnsPresent())
+        countEarlier();
 }
 
 bool Checker::questionColumnsPresent()
@@ -343,6 +351,41 @@ void Checker::checkSheetColumns()
                       .arg(position)
                       .arg(expected.size())
                       .arg(expected.join(QStringLiteral(", "))));
+}
+
+// The learner's record: a bank without its columns keeps none, which the program
+// accepts; an edition's bank must keep it, and ship none.
+void Checker::checkRecord()
+{
+    const QStringList columns = m_bank.columns(QStringLiteral("Rezultate"));
+    QStringList missing;
+    for (const QString &column : AnswerRecord::columns())
+        if (!containsName(columns, column))
+            missing << column;
+    m_result.recordKept = missing.isEmpty();
+    m_result.recordMissing = missing.join(QStringLiteral(", "));
+    QSqlQuery count = m_bank.run(QStringLiteral("SELECT count(*) FROM Rezultate"), {},
+                                 QStringLiteral("counting the rows of Rezultate"));
+    m_result.recordedAnswers = count.next() ? count.value(0).toInt() : 0;
+    if (m_scope != Scope::Teaching)
+        return;
+    if (!missing.isEmpty())
+        fault({}, QStringLiteral("the table Rezultate has no column %1; the learner's answers "
+                                 "would not be recorded")
+                      .arg(m_result.recordMissing));
+    if (m_result.recordedAnswers > 0)
+        fault({}, QStringLiteral("Rezultate holds %1 answers; a shipped bank holds no learner's "
+                                 "record")
+                      .arg(m_result.recordedAnswers));
+}
+
+// How many of the bank's questions the merge on upgrade would take for as shipped.
+void Checker::countEarlier()
+{
+    const QMultiHash<qint64, QString> earlier = bank_fingerprint::earlier(m_bank);
+    m_result.earlierPrints = int(earlier.size());
+    for (const auto &[number, print] : bank_fingerprint::ofBank(m_bank))
+        m_result.asEarlier += earlier.contains(number, print);
 }
 
 } // namespace

@@ -37,8 +37,13 @@ void create(QSqlDatabase &db)
         "R3 TEXT, Rb TEXT, Rd TEXT)",
         "CREATE TABLE Studenti (Id INTEGER PRIMARY KEY AUTOINCREMENT, Nume TEXT, "
         "Prenume TEXT)",
-        "CREATE TABLE Rezultate (Id INTEGER PRIMARY KEY AUTOINCREMENT, Student INTEGER, "
-        "Nota INTEGER, Data TEXT)",
+        // The learner's record, one row per confirmed answer (data/AnswerRecord.h).
+        "CREATE TABLE Rezultate (Id INTEGER PRIMARY KEY AUTOINCREMENT, Test TEXT, Ora TEXT, "
+        "Nr_Intreb INTEGER, R1 TEXT, Rb TEXT, Rd TEXT)",
+        // The questions of the banks shipped before this one, by fingerprint: what the
+        // merge on upgrade takes for a question the learner never changed.
+        "CREATE TABLE Amprente (Nr_Intreb INTEGER NOT NULL, Amprenta TEXT NOT NULL, "
+        "PRIMARY KEY (Nr_Intreb, Amprenta)) WITHOUT ROWID",
     };
     QSqlQuery query(db);
     for (const char *statement : statements) {

@@ -5,8 +5,9 @@
 #include <QStringList>
 
 // The tables of a question bank file, as the bank tool makes them: the bank
-// (Intrebari), the test sheet (ManInt, its columns in a fixed order), and the two
-// tables the program opens but does not use (Studenti, Rezultate).
+// (Intrebari), the test sheet (ManInt, its columns in a fixed order), the learner's
+// record of answers (Rezultate), the table of learners the program opens but does not
+// use (Studenti), and the fingerprints of the questions of earlier banks (Amprente).
 namespace bank_schema {
 
 // The test sheet's twelve columns in their order; position 0 is an auto-number.
@@ -17,7 +18,7 @@ const QStringList &sheetColumns();
 // sound).
 const QStringList &bankColumns();
 
-// Creates the four tables in an empty database. Throws DataError on failure.
+// Creates the tables in an empty database. Throws DataError on failure.
 void create(QSqlDatabase &db);
 
 } // namespace bank_schema

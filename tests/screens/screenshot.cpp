@@ -1,0 +1,133 @@
+// screen_shot: a program's screens on a bank folder, driven by a few steps, then the
+// whole display saved as a PNG. For looking at a screen on a real X server (Xvfb and a
+// window manager, scripts/screenshots.sh); messages are recorded, never opened.
+//
+//   screen_shot ro|en FOLDER OUT.png STEP...
+//
+// Steps: test (the test screen from the menu), browser (the learning browser), verify
+// (the browser's "Verificare"), next (the browser's right arrow), start, answer:N (N
+// confirmations, every third one right), nota, review:N ("Verificare Test", then N
+// steps down), sizes (prints the test screen's smallest size and its parts' heights),
+// wait:N (N seconds, for a screen reader or an accessibility tool to look).
+#include "app/Alege.h"
+#include "app/Edition.h"
+#include "app/Main.h"
+#include "app/Trainer.h"
+#include "learning/Inv_Colreg.h"
+#include "selftest/TestColreg_Proc.h"
+#include "support/Recorder.h"
+#include "ui/Screens.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+void menu(Trainer &t, const QString &item)
+{
+    t.frmMain->bitbtnOK->click();
+    t.frmAlege->findChild<QAction *>(item)->trigger();
+}
+
+void answer(TfrmColreg_Proc *screen, Table &sheet, int k)
+{
+    const QString rb = sheet.text(u"Rb"_s);
+    if (k % 3 == 0)
+        (rb == u"A" ? screen->rdbtnA : rb == u"B" ? screen->rdbtnB : screen->rdbtnC)->click();
+    else
+        (rb == u"A" ? screen->rdbtnB : screen->rdbtnA)->click();
+    screen->bitbtnUrmat->click();
+}
+
+bool step(Trainer &t, const QString &s)
+{
+    TfrmColreg_Proc *test = t.frmColreg_Proc;
+    const QString name = s.section(u':', 0, 0);
+    const int count = s.section(u':', 1).toInt();
+    if (name == u"test")
+        menu(t, u"estarecapreciereprocentual1"_s);
+    else if (name == u"browser")
+        menu(t, u"Invatare1"_s);
+    else if (name == u"verify")
+        t.frmInv_Colreg->bitbtnVerific->click();
+    else if (name == u"next")
+        t.frmInv_Colreg->BitbtnInainte->click();
+    else if (name == u"start")
+        test->btnStart->click();
+    else if (name == u"answer")
+        for (int k = 0; k < count; ++k)
+            answer(test, t.frmMain->tblTest, k);
+    else if (name == u"nota")
+        test->Button1->click();
+    else if (name == u"review") {
+        test->BitBtnVerificareTestare->click();
+        for (int k = 0; k < count; ++k)
+            test->BitBtnVerifJos->click();
+    } else if (name == u"wait") {
+        settle(count * 1000);
+    } else if (name == u"sizes") {
+        std::printf("test screen: smallest %dx%d, now %dx%d\n", test->minimumSizeHint().width(),
+                    test->minimumSizeHint().height(), test->width(), test->height());
+        for (const char *part : {"Panel1", "Panel2", "Label7", "dbMIntreb", "DBMemo1",
+                                 "pnlExplicatie", "pnlProgres", "Panel3", "DBImage1"})
+            if (const auto *w = test->findChild<QWidget *>(QLatin1String(part)))
+                std::printf("  %-14s %4d high (smallest %d, wanted %d), at %d\n", part, w->height(),
+                            w->minimumSizeHint().height(), w->sizeHint().height(),
+                            w->mapTo(test, QPoint()).y());
+    } else
+        return false;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QStringList args = app.arguments();
+    if (args.size() < 4) {
+        std::fprintf(stderr, "usage: screen_shot ro|en FOLDER OUT.png STEP...\n");
+        return 2;
+    }
+    Recorder recorder;
+    screens::installFontSubstitutes();
+    Trainer trainer(args[1] == u"en" ? edition_en : edition_ro,
+                    QDir(args[2]).absolutePath() + u'/');
+    screens::show(trainer.frmMain);
+    settle(300);
+    for (const QString &s : args.mid(4)) {
+        if (!step(trainer, s)) {
+            std::fprintf(stderr, "unknown step %s\n", qPrintable(s));
+            return 2;
+        }
+        settle(200);
+    }
+    settle(700);
+    for (const auto &m : recorder.messages)
+        if (m.kind == messages::Kind::Error)
+            std::fprintf(stderr, "error box: %s\n", qPrintable(m.text));
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    return shot.save(args[3]) ? 0 : 1;
+}
