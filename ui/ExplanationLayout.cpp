@@ -48,7 +48,8 @@ Parts finished(Parts parts, const Texts &texts)
     if (parts.headAt == HeadAt::Foot)
         parts.neededHeight = needed + slack + 2 * border;
     const double line = QFontMetricsF(bodyFont(parts.pixelSize)).lineSpacing();
-    parts.bodyLines = int(std::floor((parts.whole ? needed : parts.body.height()) / line));
+    parts.bodyLines =
+        int(parts.whole ? std::lround(needed / line) : std::floor(parts.body.height() / line));
     return parts;
 }
 
@@ -97,9 +98,9 @@ std::optional<Parts> headInFoot(const Shape &shape, const Texts &texts, int pixe
     parts.headAt = HeadAt::Foot;
     parts.pixelSize = pixelSize;
     parts.head = foot;
-    parts.button = QRect(QPoint(notch.center().x() - button.width() / 2,
-                                notch.center().y() - button.height() / 2 + 1),
-                         button);
+    parts.button = QRect(
+        QPoint(notch.center().x() - button.width() / 2, notch.center().y() - button.height() / 2),
+        button);
     parts.body = inside(shape.main);
     return finished(parts, texts);
 }
