@@ -29,9 +29,10 @@ namespace {
 
 const QString boundaryCaption = u"Conducere și manevră"_s;
 constexpr int bottomLabelHeight = 22;
-constexpr int explanationGap = 6;    // between the panel and what stands around it
-constexpr int soundStripHeight = 32; // below the picture: its "Ascultă semnalul" button
+constexpr int explanationGap = 2;      // between the panel and what stands around it
+constexpr int soundStripHeight = 32;   // below the picture: its "Ascultă semnalul" button
 constexpr int soundGap = 6, soundHeight = 25; // the button's place inside that strip
+constexpr QSize smallestPiece{60, 12}; // of the free room that may join the panel's shape
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, LabelLayout at,
                   bool bold, const QColor &colour = Qt::black)
@@ -171,8 +172,10 @@ void TfrmInv_Colreg::resizeEvent(QResizeEvent *event)
 
 // The free room of the window, around every control and label of the screen and the strip
 // below the picture (its sound button's), that shows a long explanation in the largest
-// letters: below the arrows on a large screen, the column right of the picture or the
-// corner below the question on a laptop's.
+// letters, the one nearest to Verificare of those: below the arrows on a large screen, the
+// column right of the picture or the corner below the question on a laptop's; on the
+// smallest, that corner with the notch beside "Înapoi" and "Terminat" and the foot below the
+// variants.
 void TfrmInv_Colreg::placeExplanation()
 {
     QList<QRect> obstacles;
@@ -184,10 +187,10 @@ void TfrmInv_Colreg::placeExplanation()
     const QRect area =
         rect().adjusted(explanationGap, explanationGap, -explanationGap, -explanationGap);
     const explanation_room::Room room = explanation_room::choose(
-        free_room::rectangles(area, obstacles, explanationGap, explanation_room::minimumSize),
-        m_edition.browser.question.left());
-    pnlExplicatie->setGeometry(room.rect);
+        free_room::rectangles(area, obstacles, explanationGap, smallestPiece),
+        m_edition.browser.question.left(), m_edition.browser.verify.center());
     pnlExplicatie->setLargestPixelSize(room.pixelSize);
+    pnlExplicatie->setShape(room.shape, room.headAt);
 }
 
 // Shown again after its window was closed, the screen shows the question without its

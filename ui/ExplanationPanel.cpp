@@ -9,8 +9,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -29,23 +29,6 @@ QAccessibleInterface *notificationInterface(const QString &, QObject *object)
     return nullptr;
 }
 
-// The panel's measures, which heightFor() counts as the layouts lay them out.
-constexpr int border = 1;
-constexpr int side = 6; // left and right of every text
-constexpr int headerTop = 3, headerBottom = 2, textBottom = 2, lineGap = 3;
-constexpr int buttonHeight = 22, buttonGap = 6, footerBottom = 3;
-constexpr int buttonPixelSize = 15;
-// Narrower, the rule line would wrap beside the button: the button goes below the text.
-constexpr int buttonBesideFrom = 360;
-constexpr int slack = 2; // what rounding of the text layout may add
-
-int buttonWidth()
-{
-    return QFontMetrics(screens::timesNewRoman(buttonPixelSize))
-               .horizontalAdvance(QStringLiteral("Textul regulii")) +
-           20;
-}
-
 QLabel *textLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -55,30 +38,48 @@ QLabel *textLabel(QWidget *parent)
     return label;
 }
 
-QFont historyFont(int pixelSize)
+// The pixels of a region along its edge, inside it.
+QRegion edgeOf(const QRegion &region)
 {
-    QFont font = screens::timesNewRoman(pixelSize);
-    font.setItalic(true);
-    return font;
-}
-
-int wrappedHeight(const QFont &font, int width, const QString &text)
-{
-    if (text.isEmpty())
-        return 0;
-    return QFontMetrics(font)
-        .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text)
-        .height();
+    QRegion inner = region;
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        inner &= region.translated(step);
+    return region.subtracted(inner);
 }
 
 const QKeySequence ruleTextKey(Qt::CTRL | Qt::Key_R);
+
+// Said after the explanation: how to reach the rule's own words.
+QString ruleTextHint()
+{
+    return u"Textul regulii: %1"_s.arg(ruleTextKey.toString(QKeySequence::NativeText));
+}
+
+// Texts said one after the other, each ended as a sentence.
+QString sentences(const QStringList &texts)
+{
+    QString said;
+    for (const QString &text : texts) {
+        if (text.isEmpty())
+            continue;
+        if (!said.isEmpty())
+            said += said.back() == u'.' ? u" "_s : u". "_s;
+        said += text;
+    }
+    return said;
+}
 
 } // namespace
 
 const QString ExplanationPanel::accessibleBaseName = u"Explicație"_s;
 
+QKeySequence ExplanationPanel::ruleTextShortcut()
+{
+    return ruleTextKey;
+}
+
 ExplanationPanel::ExplanationPanel(QWidget *parent)
-    : QFrame(parent), m_rule([this] { showRow(); }, [](bool) {}),
+    : QWidget(parent), m_rule([this] { showRow(); }, [](bool) {}),
       m_topic([this] { showRow(); }, [](bool) {}), m_explanation([this] { showRow(); }, [](bool) {})
 {
     static const bool factoryInstalled = [] {
@@ -87,10 +88,13 @@ ExplanationPanel::ExplanationPanel(QWidget *parent)
     }();
     Q_UNUSED(factoryInstalled);
 
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(border);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(accessibleBaseName);
+    // White inside its edge, as the screen's text boxes.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+    setPalette(colours);
+    setAutoFillBackground(true);
 
     m_ruleLine = textLabel(this);
     setRuleLine({});
@@ -102,8 +106,8 @@ ExplanationPanel::ExplanationPanel(QWidget *parent)
     m_explanationView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget;
     auto *lines = new QVBoxLayout(content);
-    lines->setContentsMargins(side, 0, side, textBottom);
-    lines->setSpacing(lineGap);
+    lines->setContentsMargins(explanation_layout::side, 0, explanation_layout::side, 0);
+    lines->setSpacing(explanation_layout::lineGap);
     m_body = textLabel(content);
     m_history = textLabel(content);
     m_history->hide();
@@ -114,41 +118,31 @@ ExplanationPanel::ExplanationPanel(QWidget *parent)
 
     m_ruleView = new RuleTextView;
     m_ruleView->setAccessibleName(u"Textul regulii"_s);
-    m_pages = new QStackedWidget;
+    m_pages = new QStackedWidget(this);
     m_pages->setAccessibleName(accessibleBaseName);
     m_pages->addWidget(m_explanationView);
     m_pages->addWidget(m_ruleView);
 
     m_ruleButton = new QPushButton(u"Textul regulii"_s, this);
     m_ruleButton->setObjectName(u"btnTextulRegulii"_s);
-    m_ruleButton->setFont(screens::timesNewRoman(buttonPixelSize));
-    m_ruleButton->setFixedSize(buttonWidth(), buttonHeight);
     m_ruleButton->setCheckable(true);
-    m_ruleButton->setShortcut(ruleTextKey);
     m_ruleButton->setToolTip(
         u"Textul regulii (%1): textul Regulamentului pentru regula întrebării; din nou sau Esc: "
         u"înapoi la explicație"_s.arg(ruleTextKey.toString(QKeySequence::NativeText)));
     connect(m_ruleButton, &QPushButton::clicked, m_ruleButton, [this](bool open) {
-        handler::run([&] { open ? showRuleText() : showExplanation(); });
+        handler::run([&] { open ? showRuleText() : backToExplanation(); });
+    });
+    // Not the button's own shortcut, which would take the focus to it: a screen reader would
+    // then say the whole explanation again, as the button's surroundings, before the rule.
+    auto *ruleKey = new QShortcut(ruleTextKey, this);
+    connect(ruleKey, &QShortcut::activated, m_ruleButton, [this] {
+        if (m_ruleButton->isEnabled())
+            m_ruleButton->click();
     });
     m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_escape->setEnabled(false);
-    connect(m_escape, &QShortcut::activated, this, [this] { showExplanation(); });
+    connect(m_escape, &QShortcut::activated, this, [this] { backToExplanation(); });
 
-    m_header = new QHBoxLayout;
-    m_header->setContentsMargins(side, headerTop, side, headerBottom);
-    m_header->setSpacing(buttonGap);
-    m_header->addWidget(m_ruleLine, 1);
-    m_footer = new QHBoxLayout;
-    m_footer->setContentsMargins(side, 0, side, footerBottom);
-    m_footer->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(m_header);
-    layout->addWidget(m_pages, 1);
-    layout->addLayout(m_footer);
-    placeButton();
     applyPixelSize(m_pixelSize);
     hide();
 }
@@ -172,21 +166,22 @@ void ExplanationPanel::reveal(const QString &spoken)
         return;
     }
     m_revealed = true;
+    m_spoken = spoken.isEmpty() ? accessibleBaseName : accessibleBaseName + u": "_s + spoken;
     showExplanation();
     showRow();
-    m_spoken = spoken.isEmpty() ? accessibleBaseName : accessibleBaseName + u": "_s + spoken;
-    announce(m_spoken);
+    announce(explanationSpoken(), ruleTextHint());
 }
 
 void ExplanationPanel::conceal()
 {
     m_revealed = false;
+    m_spoken.clear();
     showExplanation();
     setRuleLine({});
     m_body->clear();
     setHistory({});
-    m_spoken = accessibleBaseName;
     setAccessibleName(accessibleBaseName);
+    setAccessibleDescription({});
     hide();
 }
 
@@ -195,6 +190,8 @@ void ExplanationPanel::setHistory(const QString &text)
     m_history->setText(text.simplified());
     m_history->setVisible(!m_history->text().isEmpty());
     fitText();
+    if (m_revealed && !ruleTextShown())
+        setAccessibleName(explanationSpoken());
 }
 
 void ExplanationPanel::showRuleText()
@@ -209,7 +206,11 @@ void ExplanationPanel::showRuleText()
     m_ruleView->scrollToMarked();
     // Once the view has its final size, the named paragraph stands at its top.
     QTimer::singleShot(0, m_ruleView, [view = m_ruleView] { view->scrollToMarked(); });
-    announce(u"Textul regulii: "_s + m_ruleView->markedText());
+    // The named paragraphs first, then the whole text in its order: a reader that speaks a
+    // notification's labels after its name (Orca) finds each of them said, and leaves out
+    // none of the repeated ones (", a vessel engaged in fishing;") that it would merge.
+    announce(u"Textul regulii: "_s + m_ruleView->markedText() + u"\n\n"_s + m_ruleView->text(),
+             u"Esc: înapoi la explicație"_s);
 }
 
 void ExplanationPanel::showExplanation()
@@ -217,7 +218,26 @@ void ExplanationPanel::showExplanation()
     m_pages->setCurrentWidget(m_explanationView);
     m_ruleButton->setChecked(false);
     m_escape->setEnabled(false);
-    setAccessibleName(m_spoken.isEmpty() ? accessibleBaseName : m_spoken);
+    if (m_revealed) {
+        setAccessibleName(explanationSpoken());
+        setAccessibleDescription(ruleTextHint());
+    }
+}
+
+// From the rule's text, as the reader says it.
+void ExplanationPanel::backToExplanation()
+{
+    showExplanation();
+    if (m_revealed)
+        announce(explanationSpoken(), ruleTextHint());
+}
+
+// What the reader says of the explanation: why it shows, then every line of it, so that a
+// reader that speaks only a notification's name says it all (and one that also reads the
+// labels inside finds them said already).
+QString ExplanationPanel::explanationSpoken() const
+{
+    return sentences({m_spoken, m_ruleLine->text(), m_body->text(), m_history->text()});
 }
 
 bool ExplanationPanel::ruleTextShown() const
@@ -227,9 +247,10 @@ bool ExplanationPanel::ruleTextShown() const
 
 // Shown anew, so that a screen reader says it, also when it was showing already. The
 // button keeps the focus it had.
-void ExplanationPanel::announce(const QString &name)
+void ExplanationPanel::announce(const QString &name, const QString &description)
 {
     setAccessibleName(name);
+    setAccessibleDescription(description);
     QWidget *focus = QApplication::focusWidget();
     const bool focusInside = focus && isAncestorOf(focus);
     hide();
@@ -244,32 +265,15 @@ void ExplanationPanel::setLargestPixelSize(int pixelSize)
     fitText();
 }
 
-int ExplanationPanel::heightFor(int width, int pixelSize, const QString &ruleLine,
-                                const QString &explanation, const QString &history)
+void ExplanationPanel::setShape(const explanation_layout::Shape &shape,
+                                explanation_layout::HeadAt preferred)
 {
-    const int textWidth = width - 2 * border - 2 * side;
-    const bool beside = width >= buttonBesideFrom;
-    const QFont bold = screens::timesNewRoman(pixelSize, true);
-    int height = 2 * border + headerTop + headerBottom;
-    if (beside)
-        height += std::max(buttonHeight,
-                           wrappedHeight(bold, textWidth - buttonWidth() - buttonGap, ruleLine));
-    else
-        height += wrappedHeight(bold, textWidth, ruleLine) + buttonHeight + footerBottom;
-    height += textBottom + wrappedHeight(screens::timesNewRoman(pixelSize), textWidth, explanation);
-    if (!history.isEmpty())
-        height += lineGap + wrappedHeight(historyFont(pixelSize), textWidth, history);
-    return height + slack;
-}
-
-// Beside the rule line on a wide panel, below the text on a narrow one.
-void ExplanationPanel::placeButton()
-{
-    const bool beside = width() >= buttonBesideFrom;
-    m_header->removeWidget(m_ruleButton);
-    m_footer->removeWidget(m_ruleButton);
-    (beside ? m_header : m_footer)->addWidget(m_ruleButton, 0, Qt::AlignTop);
-    m_footer->setContentsMargins(side, 0, side, beside ? 0 : footerBottom);
+    const QRect bounds = shape.bounds();
+    m_shaped = true;
+    m_shape = shape.translated(-bounds.topLeft());
+    m_preferred = preferred;
+    setGeometry(bounds);
+    fitText();
 }
 
 void ExplanationPanel::setRuleLine(const QString &text)
@@ -281,28 +285,47 @@ void ExplanationPanel::setRuleLine(const QString &text)
 
 void ExplanationPanel::resizeEvent(QResizeEvent *event)
 {
-    QFrame::resizeEvent(event);
-    placeButton();
+    QWidget::resizeEvent(event);
+    if (!m_shaped)
+        m_shape = {rect(), {}, {}};
     fitText();
 }
 
-// The largest letters, up to the screen's size, at which the whole explanation fits.
+// A line along the edge of the shape.
+void ExplanationPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor edge = palette().color(QPalette::Dark);
+    for (const QRect &r : edgeOf(m_shape.region()))
+        painter.fillRect(r, edge);
+}
+
+// The largest letters, up to the screen's size, at which the whole explanation fits, and
+// the place of each part.
 void ExplanationPanel::fitText()
 {
-    int size = m_largestPixelSize;
-    while (size > smallestPixelSize && heightFor(width(), size, m_ruleLine->text(), m_body->text(),
-                                                 m_history->text()) > height())
-        --size;
-    if (size != m_pixelSize)
-        applyPixelSize(size);
+    m_parts = explanation_layout::arrange(m_shape,
+                                          {m_ruleLine->text(), m_body->text(), m_history->text()},
+                                          m_largestPixelSize, m_preferred);
+    if (m_parts.pixelSize != m_pixelSize)
+        applyPixelSize(m_parts.pixelSize);
+    m_ruleLine->setGeometry(m_parts.head);
+    m_ruleButton->setGeometry(m_parts.button);
+    m_pages->setGeometry(m_parts.body);
+    if (m_shaped)
+        setMask(m_shape.region());
+    else
+        clearMask();
+    update();
 }
 
 void ExplanationPanel::applyPixelSize(int pixelSize)
 {
     m_pixelSize = pixelSize;
-    m_ruleLine->setFont(screens::timesNewRoman(pixelSize, true));
-    m_body->setFont(screens::timesNewRoman(pixelSize));
-    m_history->setFont(historyFont(pixelSize));
+    m_ruleLine->setFont(explanation_layout::headFont(pixelSize));
+    m_body->setFont(explanation_layout::bodyFont(pixelSize));
+    m_history->setFont(explanation_layout::historyFont(pixelSize));
+    m_ruleButton->setFont(explanation_layout::bodyFont(pixelSize));
     m_ruleView->setPixelSize(pixelSize);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "BoundField.h"
+#include "ExplanationLayout.h"
 
-#include <QFrame>
+#include <QWidget>
 
-class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -13,19 +13,22 @@ class QStackedWidget;
 class RuleTextView;
 
 // The "why" of a question, read-only: the rule it tests (R1) and its topic (R2) on the
-// first line, its explanation (R3) below, then a line of the learner's history with the
+// head line, its explanation (R3) in the body, then a line of the learner's history with the
 // question; wrapped, and scrolled when the panel is too small. Bound to a data source, it
 // shows that source's current row while revealed and follows it; concealed, it is hidden
 // and empty. Its letters are as large as the screen asks (setLargestPixelSize) and shrink,
 // down to smallestPixelSize, until everything fits.
 //
+// Its room is its rectangle, or a shape a screen gives it (setShape): the panel is then
+// masked to that shape and puts its head where the body keeps the most lines.
+//
 // "Textul regulii" shows, in the explanation's place, the text of the rules R1 names with
 // the named paragraphs marked; pressed again, or Escape, brings the explanation back.
 //
 // The panel never takes the keyboard focus (its button does). To a screen reader it is a
-// notification: revealing it, or opening the rule's text, makes the reader say it without
-// the focus moving.
-class ExplanationPanel : public QFrame
+// notification named with all it shows: revealing it, or opening the rule's text, makes the
+// reader say it without the focus moving.
+class ExplanationPanel : public QWidget
 {
 public:
     explicit ExplanationPanel(QWidget *parent = nullptr);
@@ -48,15 +51,20 @@ public:
     void showExplanation();
     bool ruleTextShown() const;
     QPushButton *ruleTextButton() const { return m_ruleButton; }
+    // Presses the button wherever the focus is, and leaves it there.
+    static QKeySequence ruleTextShortcut();
 
-    static constexpr int smallestPixelSize = 13;
-    static constexpr int defaultPixelSize = 19;
+    static constexpr int smallestPixelSize = explanation_layout::smallestPixelSize;
+    static constexpr int defaultPixelSize = explanation_layout::largestPixelSize;
     void setLargestPixelSize(int pixelSize);
     int pixelSize() const { return m_pixelSize; }
 
-    // The height the panel needs, at a width and a letter size, to show these texts whole.
-    static int heightFor(int width, int pixelSize, const QString &ruleLine,
-                         const QString &explanation, const QString &history);
+    // Takes the shape (in the parent's coordinates) as its room, the head at `preferred`
+    // while everything shows whole there.
+    void setShape(const explanation_layout::Shape &shape, explanation_layout::HeadAt preferred);
+    // The room it covers, in its own coordinates, and where its parts are.
+    QRegion occupied() const { return m_shape.region(); }
+    const explanation_layout::Parts &parts() const { return m_parts; }
 
     // What the panel shows now, for the tests.
     QString ruleLine() const;
@@ -69,25 +77,30 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void showRow();
     void setRuleLine(const QString &text);
-    void placeButton();
     void fitText();
     void applyPixelSize(int pixelSize);
-    void announce(const QString &name);
+    void announce(const QString &name, const QString &description);
+    void backToExplanation();
+    QString explanationSpoken() const;
 
     BoundField m_rule, m_topic, m_explanation;
     QLabel *m_ruleLine, *m_body, *m_history;
     QPushButton *m_ruleButton;
-    QHBoxLayout *m_header, *m_footer;
     QStackedWidget *m_pages;
     QScrollArea *m_explanationView;
     RuleTextView *m_ruleView;
     QShortcut *m_escape;
     QString m_spoken;
     bool m_revealed = false;
+    bool m_shaped = false; // else its room is its rectangle
+    explanation_layout::Shape m_shape;
+    explanation_layout::HeadAt m_preferred = explanation_layout::HeadAt::Top;
+    explanation_layout::Parts m_parts;
     int m_largestPixelSize = defaultPixelSize;
     int m_pixelSize = defaultPixelSize;
 };

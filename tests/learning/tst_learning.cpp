@@ -4,6 +4,7 @@
 #include "app/Edition.h"
 #include "app/Main.h"
 #include "data/PictureValue.h"
+#include "data/Table.h"
 #include "learning/Inv_Colreg.h"
 #include "selftest/TestColreg_Proc.h"
 #include "support/Fixtures.h"
@@ -11,6 +12,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBImage.h"
 #include "ui/DBMemo.h"
+#include "ui/ExplanationLayout.h"
 #include "ui/ExplanationPanel.h"
 #include "ui/RuleTextView.h"
 #include "ui/Screens.h"
@@ -363,7 +365,7 @@ void TestLearning::explanation_data()
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("ruleLine"); // empty: the panel is hidden
     QTest::addColumn<QString>("explanation");
-    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("spoken"); // the notification's name
 
     for (const QString e : {u"ro"_s, u"en"_s}) {
         const auto row = [&](const char *name) -> QTestData & {
@@ -372,10 +374,11 @@ void TestLearning::explanation_data()
         row("hidden before Verificare") << u""_s << u""_s << u""_s << u"Explicație"_s;
         row("Verificare shows rule, topic and explanation")
             << u"verify"_s << u"Rule 1 · topic"_s << u"Because one."_s
-            << u"Explicație: răspunsul corect A"_s;
+            << u"Explicație: răspunsul corect A. Rule 1 · topic. Because one."_s;
         row("a move hides and empties it") << u"verify next"_s << u""_s << u""_s << u"Explicație"_s;
-        row("no explanation: the rule alone") << u"next verify"_s << u"Rule 2 · topic"_s << u""_s
-                                              << u"Explicație: răspunsul corect B"_s;
+        row("no explanation: the rule alone")
+            << u"next verify"_s << u"Rule 2 · topic"_s << u""_s
+            << u"Explicație: răspunsul corect B. Rule 2 · topic"_s;
         row("the last question's, then the right arrow that cannot move")
             << u"last verify next"_s << u""_s << u""_s << u"Explicație"_s;
         row("coming back to the screen hides it")
@@ -388,7 +391,8 @@ void TestLearning::explanation_data()
 }
 
 // After Verificare the rule (R1), topic (R2) and explanation (R3) of the question; hidden
-// and empty before, and again after any move or a new visit.
+// and empty before, and again after any move or a new visit. A screen reader says all of it
+// by the notification's name, and by its description how to open the rule's text.
 void TestLearning::explanation()
 {
     QFETCH(QString, edition);
@@ -416,6 +420,8 @@ void TestLearning::explanation()
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(panel);
     QCOMPARE(face->role(), QAccessible::Notification);
     QCOMPARE(face->text(QAccessible::Name), spoken);
+    QCOMPARE(face->text(QAccessible::Description),
+             ruleLine.isEmpty() ? QString() : u"Textul regulii: Ctrl+R"_s);
     QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
 }
 
@@ -441,65 +447,81 @@ const QString sampleHistory =
 void TestLearning::panelFindsItsRoom_data()
 {
     QTest::addColumn<QString>("edition");
-    QTest::addColumn<QSize>("window");
-    QTest::addColumn<bool>("whole"); // else at least six lines show, the rest scrolls
+    QTest::addColumn<QSize>("window"); // inside its frame
+    QTest::addColumn<bool>("whole");   // else at least six lines show, the rest scrolls
 
-    for (const QString e : {u"ro"_s, u"en"_s}) {
-        QTest::addRow("%s 1280 x 680", qPrintable(e)) << e << QSize(1280, 680) << false;
-        QTest::addRow("%s 1366 x 728", qPrintable(e)) << e << QSize(1366, 728) << true;
-        QTest::addRow("%s 1440 x 860", qPrintable(e)) << e << QSize(1440, 860) << true;
-        QTest::addRow("%s 1920 x 1040", qPrintable(e)) << e << QSize(1920, 1040) << true;
-        // What 2560 x 1400 at twice the scale gives the screen to lay out.
-        QTest::addRow("%s 2x on 2560 x 1400", qPrintable(e)) << e << QSize(1280, 700) << false;
-    }
+    struct Room
+    {
+        const char *name;
+        QSize size;
+        int scale;
+        bool whole;
+    };
+    const Room rooms[] = {{"1280 x 680", {1280, 680}, 1, false},
+                          {"1366 x 728", {1366, 728}, 1, true},
+                          {"1440 x 860", {1440, 860}, 1, true},
+                          {"1920 x 1040", {1920, 1040}, 1, true},
+                          {"2x on 2560 x 1400", {2560, 1400}, 2, false}};
+    for (const QString e : {u"ro"_s, u"en"_s})
+        for (const Room &room : rooms)
+            QTest::addRow("%s %s", qPrintable(e), room.name)
+                << e << fixtures::insideMaximisedWindow(room.size, room.scale) << room.whole;
 }
 
-// After Verificare on the question with the bank's longest explanation, and a history line:
-// the panel lies inside the window, apart from every control and label of the screen and
-// from the strip below the picture (the sound button's), in letters of at least 13 px;
-// from 1366 x 728 everything shows without a scroll bar, below it six lines at least.
+// After Verificare on every question of the shipped bank, with a history line: the panel
+// lies inside the window, apart from every control and label of the screen and from the
+// strip below the picture (the sound button's), its parts inside its shape, in letters of at
+// least 13 px; where the window's room is at least 1366 x 728 everything shows without a
+// scroll bar, below it six lines of the explanation at least.
 void TestLearning::panelFindsItsRoom()
 {
     QFETCH(QString, edition);
     QFETCH(QSize, window);
     QFETCH(bool, whole);
     Session session(editionNamed(edition), shippedBank(edition));
-    const QString longest =
-        fixtures::queryValue(session.bankPath(),
-                             u"SELECT Nr_Intreb FROM Intrebari ORDER BY length(R3) DESC LIMIT 1"_s)
-            .toString();
     openBrowser(session);
     TfrmInv_Colreg *browser = session.trainer->frmInv_Colreg;
     browser->setWindowState(Qt::WindowNoState);
     browser->resize(window);
-    QVERIFY(session.trainer->frmMain->tblIntrebari.locate(u"Nr_Intreb"_s, longest.toInt()));
-    browser->bitbtnVerific->click();
-    ExplanationPanel *panel = browser->pnlExplicatie;
-    panel->setHistory(sampleHistory);
     QCoreApplication::processEvents();
-
-    const QRect at = panel->geometry();
-    QVERIFY2(browser->rect().contains(at),
-             qPrintable(u"%1,%2 %3x%4"_s.arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
-    for (QWidget *control : browser->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (control != panel && !control->isWindow())
-            QVERIFY2(!control->geometry().intersects(at), qPrintable(control->objectName()));
+    ExplanationPanel *panel = browser->pnlExplicatie;
     const QRect picture = editionNamed(edition).browser.picture;
-    QVERIFY(!QRect(picture.left(), picture.bottom() + 1, picture.width(), 26).intersects(at));
-    QVERIFY(panel->pixelSize() >= ExplanationPanel::smallestPixelSize);
-    QVERIFY(panel->ruleTextButton()->isVisible());
-    QVERIFY(at.contains(panel->ruleTextButton()->geometry().translated(at.topLeft())));
+    const QRect soundStrip(picture.left(), picture.bottom() + 1, picture.width(), 26);
+    Table &bank = session.trainer->frmMain->tblIntrebari;
+    int questions = 0;
+    for (bank.first(); !bank.eof(); bank.next(), ++questions) {
+        browser->bitbtnVerific->click();
+        panel->setHistory(sampleHistory);
+        QCoreApplication::processEvents();
+        const QString question =
+            u"question %1, %2 px"_s.arg(bank.text(bank.fieldIndex(u"Nr_Intreb"_s)))
+                .arg(panel->pixelSize());
+        const QRegion at = panel->occupied().translated(panel->pos());
+        QVERIFY2(QRegion(browser->rect()).contains(at.boundingRect()), qPrintable(question));
+        for (QWidget *control : browser->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (control != panel && !control->isWindow())
+                QVERIFY2(!at.intersects(control->geometry()),
+                         qPrintable(question + u": "_s + control->objectName()));
+        QVERIFY(!at.intersects(soundStrip));
+        QVERIFY(panel->pixelSize() >= ExplanationPanel::smallestPixelSize);
+        for (QWidget *part : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (part->isVisible())
+                QVERIFY2(panel->occupied().contains(part->geometry()),
+                         qPrintable(question + u": "_s + part->metaObject()->className()));
+        QVERIFY(panel->ruleTextButton()->isVisible());
 
-    QScrollArea *view = panel->explanationView();
-    const int lineHeight = QFontMetrics(screens::timesNewRoman(panel->pixelSize())).lineSpacing();
-    if (whole)
-        QVERIFY2(!view->verticalScrollBar()->isVisible(),
-                 qPrintable(u"%1 px letters in %2 x %3"_s.arg(panel->pixelSize())
-                                .arg(at.width())
-                                .arg(at.height())));
-    else // the rule line and five of the explanation's lines
-        QVERIFY2(view->viewport()->height() >= 5 * lineHeight,
-                 qPrintable(QString::number(view->viewport()->height())));
+        QScrollArea *view = panel->explanationView();
+        const bool scrolls = view->verticalScrollBar()->isVisible();
+        const double line =
+            QFontMetricsF(explanation_layout::bodyFont(panel->pixelSize())).lineSpacing();
+        const int linesInView = int(view->viewport()->height() / line);
+        if (whole)
+            QVERIFY2(!scrolls, qPrintable(question));
+        else
+            QVERIFY2(!scrolls || linesInView >= 6,
+                     qPrintable(question + u": %1 lines"_s.arg(linesInView)));
+    }
+    QVERIFY(questions > 200);
 }
 
 void TestLearning::ruleText_data()
@@ -560,6 +582,9 @@ void TestLearning::ruleText()
     QVERIFY(text.contains(u"Rule 1 — Application\n(a) These Rules shall apply to all vessels upon "
                           u"the high seas"_s));
     QVERIFY(spoken.startsWith(u"Textul regulii: Rule 1 — Application\n(a) These Rules"_s));
+    QVERIFY(spoken.endsWith(text)); // every line, in its order, after the named ones
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Description),
+             u"Esc: înapoi la explicație"_s);
 }
 
 // In Tarvela the rule's text says it is the English original, not a translation.
@@ -589,7 +614,8 @@ void TestLearning::ruleTextScrollsToTheNamedParagraph()
 }
 
 // After the screen's own controls, in their order, comes the panel's button; its shortcut
-// is in its tooltip and opens the rule's text.
+// is in its tooltip, opens the rule's text and closes it again, and leaves the focus where
+// it was (a screen reader moving with the focus would say the explanation again).
 void TestLearning::ruleTextButtonByKeyboard()
 {
     Session session(edition_ro, writeExplainedBank);
@@ -601,13 +627,21 @@ void TestLearning::ruleTextButtonByKeyboard()
         next = next->nextInFocusChain();
     QCOMPARE(next, button);
     QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
-    QVERIFY(button->toolTip().contains(button->shortcut().toString(QKeySequence::NativeText)));
-    QCOMPARE(button->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    const QKeySequence key = ExplanationPanel::ruleTextShortcut();
+    QCOMPARE(key, QKeySequence(Qt::CTRL | Qt::Key_R));
+    QVERIFY(button->toolTip().contains(key.toString(QKeySequence::NativeText)));
+    browser->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(browser));
+    QTest::keyClick(browser->bitbtnVerific, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!browser->pnlExplicatie->ruleTextShown()); // no explanation yet, no rule's text
+    browser->bitbtnVerific->setFocus();
     browser->bitbtnVerific->click();
-    button->setFocus();
-    button->animateClick(); // as the shortcut does
-    QTRY_VERIFY(browser->pnlExplicatie->ruleTextShown());
-    QCOMPARE(browser->focusWidget(), button); // said by the reader without the focus moving
+    QTest::keyClick(browser->bitbtnVerific, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(browser->pnlExplicatie->ruleTextShown());
+    QCOMPARE(browser->focusWidget(), browser->bitbtnVerific);
+    QTest::keyClick(browser->bitbtnVerific, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!browser->pnlExplicatie->ruleTextShown());
+    QVERIFY(browser->pnlExplicatie->isVisible());
 }
 
 // The history line of the learner's record: shown with the explanation, gone when the

@@ -306,9 +306,12 @@ void TestSelfTest::explanationOnlyInTheReview()
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->ruleLine(), u"Rule %1 · topic"_s.arg(number));
         QCOMPARE(panel->explanation(), u"Why %1."_s.arg(number));
+        // Said by a screen reader: the letters, then all that the panel shows, the learner's
+        // history with the question last.
+        QVERIFY(!panel->history().isEmpty());
         QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name),
-                 u"Explicație: răspuns bun %1, răspuns dat %2"_s.arg(screen->Edit1->text(),
-                                                                     screen->Edit2->text()));
+                 u"Explicație: răspuns bun %1, răspuns dat %2. Rule %3 · topic. Why %3. %4"_s.arg(
+                     screen->Edit1->text(), screen->Edit2->text(), number, panel->history()));
     };
 
     screen->btnStart->click();
@@ -379,15 +382,18 @@ void TestSelfTest::ruleTextOnlyInTheReview()
 
 void TestSelfTest::reviewPanelFits_data()
 {
-    QTest::addColumn<QSize>("window");
-    QTest::newRow("1280 x 680") << QSize(1280, 680);
-    QTest::newRow("1366 x 728") << QSize(1366, 728);
-    QTest::newRow("1920 x 1040") << QSize(1920, 1040);
-    QTest::newRow("2x on 2560 x 1440") << QSize(1280, 720); // what the screen lays out
+    QTest::addColumn<QSize>("window"); // inside its frame, maximised in that room
+    QTest::newRow("1280 x 680") << fixtures::insideMaximisedWindow({1280, 680});
+    QTest::newRow("1366 x 728") << fixtures::insideMaximisedWindow({1366, 728});
+    QTest::newRow("1440 x 860") << fixtures::insideMaximisedWindow({1440, 860});
+    QTest::newRow("1920 x 1040") << fixtures::insideMaximisedWindow({1920, 1040});
+    QTest::newRow("2x on 2560 x 1440") << fixtures::insideMaximisedWindow({2560, 1440}, 2);
 }
 
-// The review's panel, in the screen's layout, lies inside the window and apart from the
-// other controls, its rule's text too.
+// The screen keeps the size of the window it is maximised in, while a question waits for its
+// answer and in the review (a layout that needed more would push its bottom row off the
+// screen); the review's panel lies inside it and apart from the other controls, its rule's
+// text too.
 void TestSelfTest::reviewPanelFits()
 {
     QFETCH(QSize, window);
@@ -396,6 +402,8 @@ void TestSelfTest::reviewPanelFits()
     screen->setWindowState(Qt::WindowNoState);
     screen->resize(window);
     screen->btnStart->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(screen->size(), window);
     screen->BitBtnVerificareTestare->click();
     screen->BitBtnVerifJos->click();
     ExplanationPanel *panel = screen->pnlExplicatie;
@@ -403,6 +411,7 @@ void TestSelfTest::reviewPanelFits()
         if (ruleText)
             panel->ruleTextButton()->click();
         QCoreApplication::processEvents();
+        QCOMPARE(screen->size(), window);
         const QRect at = QRect(panel->mapTo(screen, QPoint()), panel->size());
         QVERIFY(screen->rect().contains(at));
         QVERIFY(panel->height() >= 100);

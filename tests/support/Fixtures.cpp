@@ -134,4 +134,10 @@ QByteArray png(Qt::GlobalColor colour)
     return bytes;
 }
 
+QSize insideMaximisedWindow(const QSize &room, int scale)
+{
+    constexpr int titleBar = 24;
+    return QSize(room.width() / scale, (room.height() - titleBar * scale) / scale);
+}
+
 } // namespace fixtures

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -46,5 +47,10 @@ QByteArray withField(QByteArray bytes, int offset, qint32 value);
 // A small BMP of the given colour; a PNG of the same.
 QByteArray bmp(Qt::GlobalColor colour, int width = 6, int height = 4);
 QByteArray png(Qt::GlobalColor colour);
+
+// What a maximised window has inside its frame on a screen whose free room is `room` device
+// pixels at `scale`: the room less the title bar (openbox takes about 21 px at 1x; 24 here,
+// twice that at 2x), in the pixels the screen lays out.
+QSize insideMaximisedWindow(const QSize &room, int scale = 1);
 
 } // namespace fixtures
