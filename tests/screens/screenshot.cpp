@@ -4,11 +4,13 @@
 //
 //   screen_shot ro|en FOLDER OUT.png STEP...
 //
-// Steps: test (the test screen from the menu), browser (the learning browser), verify
-// (the browser's "Verificare"), next (the browser's right arrow), start, answer:N (N
-// confirmations, every third one right), nota, review:N ("Verificare Test", then N
-// steps down), sizes (prints the test screen's smallest size and its parts' heights),
-// wait:N (N seconds, for a screen reader or an accessibility tool to look).
+// Steps: test (the test screen from the menu), browser (the learning browser), question:N
+// (the bank's question N made current), verify (the browser's "Verificare"), rule (its
+// "Textul regulii"), next (the browser's right arrow), start, answer:N (N confirmations,
+// every third one right), nota, review:N ("Verificare Test", then N steps down), sizes
+// (prints the test screen's smallest size and its parts' heights), panel (prints where the
+// browser's explanation panel stands and how much of it shows), wait:N (N seconds, for a
+// screen reader or an accessibility tool to look).
 #include "app/Alege.h"
 #include "app/Edition.h"
 #include "app/Main.h"
@@ -16,6 +18,9 @@
 #include "learning/Inv_Colreg.h"
 #include "selftest/TestColreg_Proc.h"
 #include "support/Recorder.h"
+#include "ui/ExplanationLayout.h"
+#include "ui/ExplanationPanel.h"
+#include "ui/RuleTextView.h"
 #include "ui/Screens.h"
 
 #include <QAction>
@@ -26,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QThread>
 
 #include <cstdio>
@@ -60,6 +67,26 @@ void answer(TfrmColreg_Proc *screen, Table &sheet, int k)
     screen->bitbtnUrmat->click();
 }
 
+// Where the panel stands and what of the explanation (or the rule's text) shows.
+void describe(const TfrmInv_Colreg &browser)
+{
+    const ExplanationPanel &panel = *browser.pnlExplicatie;
+    const explanation_layout::Parts &parts = panel.parts();
+    const QScrollArea &view =
+        panel.ruleTextShown() ? *panel.ruleTextView() : *panel.explanationView();
+    const double line = QFontMetricsF(explanation_layout::bodyFont(parts.pixelSize)).lineSpacing();
+    const QRect at = panel.geometry();
+    const QString shows =
+        view.verticalScrollBar()->isVisible()
+            ? u"%1 lines in view, the rest scrolls"_s.arg(int(view.viewport()->height() / line))
+            : u"everything in view"_s;
+    std::printf("window %dx%d; panel %d,%d %dx%d; head %s; letters %d px; %s: %s\n",
+                browser.width(), browser.height(), at.x(), at.y(), at.width(), at.height(),
+                parts.headAt == explanation_layout::HeadAt::Top ? "on top" : "in the foot",
+                parts.pixelSize, panel.ruleTextShown() ? "rule's text" : "explanation",
+                qPrintable(shows));
+}
+
 bool step(Trainer &t, const QString &s)
 {
     TfrmColreg_Proc *test = t.frmColreg_Proc;
@@ -69,8 +96,14 @@ bool step(Trainer &t, const QString &s)
         menu(t, u"estarecapreciereprocentual1"_s);
     else if (name == u"browser")
         menu(t, u"Invatare1"_s);
+    else if (name == u"question")
+        t.frmMain->tblIntrebari.locate(u"Nr_Intreb"_s, count);
     else if (name == u"verify")
         t.frmInv_Colreg->bitbtnVerific->click();
+    else if (name == u"rule")
+        t.frmInv_Colreg->pnlExplicatie->ruleTextButton()->click();
+    else if (name == u"panel")
+        describe(*t.frmInv_Colreg);
     else if (name == u"next")
         t.frmInv_Colreg->BitbtnInainte->click();
     else if (name == u"start")
