@@ -65,6 +65,8 @@ private slots:
     void sidelightsAbaftMasthead();
     void mastheadLights_data();
     void mastheadLights();
+    void mastheadAboveOtherLights_data();
+    void mastheadAboveOtherLights();
     void faintByNight_data();
     void faintByNight();
 };
@@ -415,6 +417,42 @@ void TestPictureBearings::mastheadLights()
     const double hull = row(g.freeboard);
     QVERIFY2(hull - sidelights.first().centre().y() <= 0.75 * (hull - forward.centre().y()) + 1,
              qPrintable(where(sidelights.first()) + where(forward)));
+}
+
+// Annex I §2(f)(i): the masthead light stands above and clear of all other lights; a
+// vessel clearing mines carries her three greens below it, one near the foremast head and
+// one at each end of the fore yard. From ahead or abeam, with one masthead light, the
+// highest light of the picture is that white one.
+void TestPictureBearings::mastheadAboveOtherLights_data()
+{
+    QTest::addColumn<QString>("description");
+
+    const QString mines =
+        u"time=night vessel=power length=large lights=mine-clearance,masthead,sidelights "_s;
+    QTest::newRow("clearing mines, 000") << mines + u"aspect=000"_s;
+    QTest::newRow("clearing mines, 008") << mines + u"aspect=008"_s;
+    QTest::newRow("clearing mines, 090") << mines + u"aspect=090"_s;
+    QTest::newRow("clearing mines, medium, 300")
+        << u"time=night vessel=power length=medium aspect=300 lights=mine-clearance,masthead,sidelights"_s;
+    QTest::newRow("restricted, 045")
+        << u"time=night vessel=power length=large aspect=045 lights=ram,masthead,sidelights"_s;
+}
+
+void TestPictureBearings::mastheadAboveOtherLights()
+{
+    QFETCH(QString, description);
+
+    const QImage image = stored(description);
+    const QList<Blob> whites = blobs(image, PictureRenderer::white);
+    const QList<Blob> coloured =
+        blobs(image, PictureRenderer::green) + blobs(image, PictureRenderer::red);
+    QVERIFY(!whites.isEmpty() && !coloured.isEmpty());
+    double highestColoured = image.height();
+    for (const Blob &light : coloured)
+        highestColoured = std::min(highestColoured, light.centre().y());
+    QVERIFY2(
+        whites.first().centre().y() < highestColoured - 1,
+        qPrintable(where(whites.first()) + u" not above "_s + QString::number(highestColoured)));
 }
 
 // By night nothing of her stands out from the sky and sea behind her by more than a few

@@ -81,7 +81,7 @@ private:
     void placeTopPair();
     void placeMastheadLights(double lowest);
     void placeSailLights();
-    void placeMineClearanceLights();
+    double placeMineClearanceLights(double lowest);
     QList<QList<Colour>> signalGroups() const;
     double placeSignalColumn(double bottom);
     double signalFloor() const;

@@ -13,8 +13,11 @@ void PictureLayout::placeLights()
     const double signalsTop = signalsBelow ? placeSignalColumn(signalFloor()) : 0;
     placeTopPair();
     placeSailLights();
-    placeMastheadLights(signalsTop > 0 ? signalsTop + signalClearance : 0);
-    placeMineClearanceLights();
+    const double mineTop =
+        placeMineClearanceLights(signalsTop > 0 ? signalsTop + signalClearance : 0);
+    placeMastheadLights(mineTop > 0      ? mineTop + groupGap + 4
+                        : signalsTop > 0 ? signalsTop + signalClearance
+                                         : 0);
     placeAftMasthead();
     if (!signalsBelow) // where they can best be seen: at the fore masthead
         placeSignalColumn(m_foreTop > 0 ? m_foreTop + groupGap : m_geometry.foreTop);
@@ -102,18 +105,22 @@ void PictureLayout::placeMastheadLights(double lowest)
         addFore(m_foreTop > 0 ? m_foreTop + lightGap : m_geometry.foreTop, Colour::White);
 }
 
-// One all-round green light at the foremast head and one at each end of the fore yard.
-void PictureLayout::placeMineClearanceLights()
+// One all-round green light near the foremast head and one at each end of the fore yard,
+// from `lowest` up; the masthead lights go above them (Annex I §2(f)). Returns the height
+// of the light at the head, 0 when she shows none.
+double PictureLayout::placeMineClearanceLights(double lowest)
 {
     if (!m_description.has(PD::Light::MineClearance))
-        return;
-    const double head = m_foreTop > 0 ? m_foreTop + groupGap + 4 : m_geometry.foreTop;
+        return 0;
+    const double head =
+        std::max({m_geometry.foreTop, lowest, m_foreTop > 0 ? m_foreTop + groupGap : 0.0});
     const double yard = head - lightGap;
     const double x = m_geometry.foreMastX;
     addFore(head, Colour::Green);
     addMount({x, 0.9, yard, Colour::Green});
     addMount({x, -0.9, yard, Colour::Green});
     addSpar(x, -1, yard + 3, x, 1, yard + 3);
+    return head;
 }
 
 // The after masthead light stands higher than everything on the fore mast, and 4.5 m
