@@ -285,6 +285,10 @@ void TestRecord::historyInTheExplanationPanel()
     browser->BitbtnInainte->click();
     browser->bitbtnVerific->click(); // question 1
     QCOMPARE(historyShown(panel), QStringList{u"Ați răspuns de 3 ori, corect o dată."_s});
+    // A screen reader says it last when the explanation appears.
+    QVERIFY(QAccessible::queryAccessibleInterface(panel)
+                ->text(QAccessible::Name)
+                .endsWith(u". Ați răspuns de 3 ori, corect o dată."_s));
     browser->BitbtnInainte->click(); // the arrow hides it with the explanation
     QVERIFY(!panel->isVisible());
     QCOMPARE(historyShown(panel), QStringList());
