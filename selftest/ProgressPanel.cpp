@@ -50,12 +50,17 @@ ProgressPanel::ProgressPanel(const AnswerRecord &record, QWidget *parent)
     m_testGrid->addWidget(textLabel(u"Ultimele teste"_s, m_content, true), 0, 0);
     m_testGrid->addWidget(textLabel(u"Corecte"_s, m_content, true), 0, 1);
     m_testGrid->addWidget(textLabel(u"Nota"_s, m_content, true), 0, 2);
-    m_ruleGrid->addWidget(textLabel(u"Regulile greșite cel mai des"_s, m_content, true), 0, 0);
-    m_ruleGrid->addWidget(
-        textLabel(u"în ultimele "_s +
-                      record_summary::countText(answersWeighed, u"răspuns"_s, u"răspunsuri"_s),
-                  m_content),
-        1, 0);
+    // The rules' heading and the answers it counts are one label of two lines: a screen
+    // reader reads the lines of the two grids side by side, and said alone, the second line
+    // followed the grade of a test ("Nota: 6 în ultimele 300 de răspunsuri").
+    const QString ruleHeading = u"Regulile greșite cel mai des"_s;
+    const QString weighed = u"în ultimele "_s + record_summary::countText(
+                                                    answersWeighed, u"răspuns"_s, u"răspunsuri"_s);
+    auto *ruleHeadingLabel = new QLabel(
+        u"<b>%1</b><br>%2"_s.arg(ruleHeading.toHtmlEscaped(), weighed.toHtmlEscaped()), m_content);
+    ruleHeadingLabel->setTextFormat(Qt::RichText);
+    ruleHeadingLabel->setAccessibleName(ruleHeading + u", "_s + weighed);
+    m_ruleGrid->addWidget(ruleHeadingLabel, 0, 0, ruleHeadingRows, 1);
     for (QGridLayout *grid : {m_testGrid, m_ruleGrid}) {
         grid->setVerticalSpacing(2);
         grid->setHorizontalSpacing(18);

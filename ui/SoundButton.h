@@ -9,7 +9,8 @@
 
 // The push button "Ascultă semnalul": plays the sound of the question shown (a PCM WAV),
 // and is held down while it plays; a second press, or another question, stops it. Hidden
-// where the question has no sound. It follows one field of a data source's current row:
+// where the question has no sound. A screen reader finds a push button, checked while
+// its sound plays. It follows one field of a data source's current row:
 // the sound itself, or a key by which the sound is found elsewhere.
 class SoundButton : public QPushButton
 {
@@ -34,6 +35,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void nextCheckState() override;
 
 private:
     void showValue();

@@ -324,6 +324,8 @@ private slots:
         row("ro", "test", "rdbtnB", u"b)"_s);
         row("en", "test", "BitBtnVerificareTestare", u"Verificare Test"_s);
         row("ro", "test", "pnlProgres", u"Progresul"_s);
+        row("ro", "browser", "btnSemnal", u"Ascultă semnalul"_s);
+        row("en", "test", "btnSemnal", u"Ascultă semnalul"_s);
     }
     void namedAsDescribed()
     {
@@ -335,6 +337,34 @@ private slots:
         QWidget *w = screenNamed(*session.trainer, screen)->findChild<QWidget *>(control);
         QVERIFY(w);
         QCOMPARE(accessibleName(w), name);
+    }
+
+    // "Ascultă semnalul" is a push button to a screen reader, which can press it, on both
+    // screens: the toolkit reports a checkable push button as a check box.
+    void soundButtonIsAPushButton_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        for (const char *edition : {"ro", "en"})
+            for (const char *screen : {"browser", "test"})
+                QTest::addRow("%s %s", edition, screen)
+                    << QString::fromLatin1(edition) << QString::fromLatin1(screen);
+    }
+    void soundButtonIsAPushButton()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        Session session(editionNamed(edition), fullBank(30));
+        auto *button =
+            screenNamed(*session.trainer, screen)->findChild<QPushButton *>(u"btnSemnal"_s);
+        QVERIFY(button);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(face->role(), QAccessible::Button);
+        QCOMPARE(face->text(QAccessible::Name), u"Ascultă semnalul"_s);
+        QVERIFY(face->state().checkable && !face->state().checked);
+        QVERIFY(face->actionInterface());
+        QVERIFY(face->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
     }
 
     // The clock and the time left are read with their name and the value they show now;

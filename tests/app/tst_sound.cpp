@@ -150,10 +150,14 @@ void TestSound::browserShowsTheButtonForAQuestionWithASound()
     SoundButton *button = browser->btnSemnal;
     QCOMPARE(button->text(), u"Ascultă semnalul"_s);
     QCOMPARE(button->accessibleName(), u"Ascultă semnalul"_s);
-    // A screen reader says its caption, and whether it is down (playing).
-    const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+    // A screen reader says its caption and that it is a push button (the toolkit's own
+    // report of a checkable one is a check box), and whether it is down (playing).
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
     QCOMPARE(face->text(QAccessible::Name), u"Ascultă semnalul"_s);
-    QVERIFY(face->state().checkable);
+    QCOMPARE(face->role(), QAccessible::Button);
+    QVERIFY(face->state().checkable && !face->state().checked);
+    QVERIFY(
+        face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     // Directly below the picture, as wide as it.
     const QRect picture = browser->DBImage1->geometry();
     QCOMPARE(button->x(), picture.x());
@@ -189,10 +193,14 @@ void TestSound::pressPlaysSecondPressOrAnotherQuestionStops()
     QCOMPARE(played.bits, 16);
     QCOMPARE(played.bytes, button->sound().size() - 44); // the samples, without the header
     QVERIFY(button->isPlaying() && button->isChecked());
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(face->state().checked);
 
-    button->click(); // a second press stops it
+    // A second press stops it; a screen reader's press is the user's.
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(played.stops, 1);
     QVERIFY(!button->isPlaying() && !button->isChecked());
+    QVERIFY(!face->state().checked);
 
     button->click();
     played.finish(); // heard to its end, the button comes up
@@ -231,12 +239,19 @@ void TestSound::pressWithoutASoundDeviceSaysSoOnce()
     }
 }
 
+// The button is never down while the message says why nothing plays: a screen reader said
+// "checked" before the message.
 void TestSound::pressWithoutTheModuleSaysSoOnce()
 {
     SoundPlayer::instance().setModulePath(u"/nonexistent/colreg-sound.so"_s);
     Session session(edition_en, writeSoundBank);
     SoundButton *button = openBrowser(session)->btnSemnal;
+    QList<bool> downDuringMessage;
+    session.recorder.onShow = [&](const messages::Message &) {
+        downDuringMessage << button->isChecked();
+    };
     button->click();
+    QCOMPARE(downDuringMessage, QList<bool>{false});
     QCOMPARE(session.recorder.messages.size(), 1);
     QVERIFY2(session.recorder.messages[0].text.contains(u"modulul de sunet"_s),
              qPrintable(session.recorder.messages[0].text));

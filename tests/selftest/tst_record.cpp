@@ -12,6 +12,7 @@
 #include "support/Session.h"
 #include "ui/ExplanationPanel.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -258,6 +259,14 @@ void TestRecord::progressFromAPreparedRecord()
     QCOMPARE(screen->pnlProgres->rules(),
              QStringList({u"Regula 1: 26 de greșeli"_s, u"Regula 19: 7 greșeli"_s,
                           u"Regula 10: 4 greșeli"_s}));
+    // A screen reader reads the two grids side by side, line by line: the rules' heading is
+    // said with the answers it counts, which alone seemed to qualify the grade of the test
+    // beside them ("Nota: 4 în ultimele 300 de răspunsuri").
+    QStringList said;
+    for (QLabel *label : screen->pnlProgres->findChildren<QLabel *>())
+        said << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    QVERIFY(said.contains(u"Regulile greșite cel mai des, în ultimele 300 de răspunsuri"_s));
+    QVERIFY(!said.contains(u"în ultimele 300 de răspunsuri"_s));
 }
 
 void TestRecord::historyInTheExplanationPanel()
@@ -276,6 +285,10 @@ void TestRecord::historyInTheExplanationPanel()
     browser->BitbtnInainte->click();
     browser->bitbtnVerific->click(); // question 1
     QCOMPARE(historyShown(panel), QStringList{u"Ați răspuns de 3 ori, corect o dată."_s});
+    // A screen reader says it last when the explanation appears.
+    QVERIFY(QAccessible::queryAccessibleInterface(panel)
+                ->text(QAccessible::Name)
+                .endsWith(u". Ați răspuns de 3 ori, corect o dată."_s));
     browser->BitbtnInainte->click(); // the arrow hides it with the explanation
     QVERIFY(!panel->isVisible());
     QCOMPARE(historyShown(panel), QStringList());
