@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -59,14 +60,10 @@ const QHash<QString, QString> &descriptions()
 const QHash<QString, QString> &labelsBeside()
 {
     static const QHash<QString, QString> labels = {
-        {u"frmColreg_Proc/PanTime"_s, u"Label1"_s},
-        {u"frmColreg_Proc/PanTime1"_s, u"Label3"_s},
-        {u"frmColreg_Proc/edtNrInt"_s, u"Label2"_s},
-        {u"frmColreg_Proc/edtRi"_s, u"Label5"_s},
-        {u"frmColreg_Proc/EdtRc"_s, u"Label4"_s},
-        {u"frmColreg_Proc/edtRp"_s, u"Label6"_s},
-        {u"frmColreg_Proc/Edit1"_s, u"lblRb"_s},
-        {u"frmColreg_Proc/Edit2"_s, u"lblRR"_s},
+        {u"frmColreg_Proc/PanTime"_s, u"Label1"_s},  {u"frmColreg_Proc/PanTime1"_s, u"Label3"_s},
+        {u"frmColreg_Proc/edtNrInt"_s, u"Label2"_s}, {u"frmColreg_Proc/edtRi"_s, u"Label5"_s},
+        {u"frmColreg_Proc/EdtRc"_s, u"Label4"_s},    {u"frmColreg_Proc/edtRp"_s, u"Label6"_s},
+        {u"frmColreg_Proc/Edit1"_s, u"lblRb"_s},     {u"frmColreg_Proc/Edit2"_s, u"lblRR"_s},
     };
     return labels;
 }
@@ -109,6 +106,45 @@ QAccessibleInterface *valueLabels(const QString &, QObject *object)
     return nullptr;
 }
 
+const char pushButtonProperty[] = "accessibleAsPushButton";
+
+class ToggledPushButton : public QAccessibleWidget
+{
+public:
+    explicit ToggledPushButton(QPushButton *button) : QAccessibleWidget(button, QAccessible::Button)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
+};
+
+QAccessibleInterface *toggledPushButtons(const QString &, QObject *object)
+{
+    auto *button = qobject_cast<QPushButton *>(object);
+    if (button && button->property(pushButtonProperty).toBool())
+        return new ToggledPushButton(button);
+    return nullptr;
+}
+
 // Widgets the toolkit reports as the wrong kind, with the role each gets instead. A widget
 // leaves the list when it is destroyed, so none gets an interface while it is torn down.
 QHash<const QObject *, QAccessible::Role> &givenRoles()
@@ -130,6 +166,7 @@ void installFactories()
 {
     static const bool installed = [] {
         QAccessible::installFactory(valueLabels);
+        QAccessible::installFactory(toggledPushButtons);
         QAccessible::installFactory(widgetsWithAGivenRole);
         return true;
     }();
@@ -212,6 +249,13 @@ bool isOn(QWidget *screen, QWidget *control)
 }
 
 } // namespace
+
+void showAsPushButton(QPushButton *button)
+{
+    installFactories();
+    button->setProperty(pushButtonProperty, true);
+    remakeInterface(button);
+}
 
 void makeAccessible(QWidget *screen)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+class QPushButton;
 class QWidget;
 
 // What assistive technology and keyboard users need from a screen.
@@ -12,5 +13,11 @@ namespace accessibility {
 // screen is reported as a window and a frame around controls as a group of them. Text boxes
 // pass the Tab key on, so Tab and Shift+Tab go through every control of the screen.
 void makeAccessible(QWidget *screen);
+
+// A checkable push button that a press toggles (a sound that plays, a text shown in a
+// panel's place) reaches a screen reader as a push button it can press, checked while it
+// is down. The toolkit reports it as a check box, which a reader announces as a setting
+// to tick ("check box not checked").
+void showAsPushButton(QPushButton *button);
 
 } // namespace accessibility

@@ -1,6 +1,7 @@
 #include "ExplanationPanel.h"
 
 #include "../regulations/RuleReferences.h"
+#include "Accessibility.h"
 #include "Handler.h"
 #include "RuleTextView.h"
 #include "Screens.h"
@@ -126,6 +127,7 @@ ExplanationPanel::ExplanationPanel(QWidget *parent)
     m_ruleButton = new QPushButton(u"Textul regulii"_s, this);
     m_ruleButton->setObjectName(u"btnTextulRegulii"_s);
     m_ruleButton->setCheckable(true);
+    accessibility::showAsPushButton(m_ruleButton);
     m_ruleButton->setToolTip(
         u"Textul regulii (%1): textul Regulamentului pentru regula întrebării; din nou sau Esc: "
         u"înapoi la explicație"_s.arg(ruleTextKey.toString(QKeySequence::NativeText)));

@@ -339,28 +339,37 @@ private slots:
         QCOMPARE(accessibleName(w), name);
     }
 
-    // "Ascultă semnalul" is a push button to a screen reader, which can press it, on both
-    // screens: the toolkit reports a checkable push button as a check box.
-    void soundButtonIsAPushButton_data()
+    // "Ascultă semnalul" and "Textul regulii" are push buttons to a screen reader, which
+    // can press them, on both screens: the toolkit reports a checkable push button as a
+    // check box.
+    void toggleButtonsArePushButtons_data()
     {
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
         for (const char *edition : {"ro", "en"})
-            for (const char *screen : {"browser", "test"})
-                QTest::addRow("%s %s", edition, screen)
-                    << QString::fromLatin1(edition) << QString::fromLatin1(screen);
+            for (const char *screen : {"browser", "test"}) {
+                QTest::addRow("%s %s, sound", edition, screen)
+                    << QString::fromLatin1(edition) << QString::fromLatin1(screen)
+                    << u"btnSemnal"_s << u"Ascultă semnalul"_s;
+                QTest::addRow("%s %s, rule's text", edition, screen)
+                    << QString::fromLatin1(edition) << QString::fromLatin1(screen)
+                    << u"btnTextulRegulii"_s << u"Textul regulii"_s;
+            }
     }
-    void soundButtonIsAPushButton()
+    void toggleButtonsArePushButtons()
     {
         QFETCH(QString, edition);
         QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
         Session session(editionNamed(edition), fullBank(30));
-        auto *button =
-            screenNamed(*session.trainer, screen)->findChild<QPushButton *>(u"btnSemnal"_s);
+        auto *button = screenNamed(*session.trainer, screen)->findChild<QPushButton *>(control);
         QVERIFY(button);
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
         QCOMPARE(face->role(), QAccessible::Button);
-        QCOMPARE(face->text(QAccessible::Name), u"Ascultă semnalul"_s);
+        QCOMPARE(face->text(QAccessible::Name), name);
         QVERIFY(face->state().checkable && !face->state().checked);
         QVERIFY(face->actionInterface());
         QVERIFY(face->actionInterface()->actionNames().contains(
