@@ -2,9 +2,9 @@
 
 #include "../../data/DataError.h"
 #include "BankFile.h"
+#include "BankFileSwap.h"
 #include "BankFingerprint.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,12 +15,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace bank_merge {
 namespace {
@@ -377,61 +372,6 @@ void Merger::copyOwnTables()
             m_schemaGrows = true;
 }
 
-QString backupName(const QString &path)
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = path + QStringLiteral(".backup-") + stamp;
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = path + QStringLiteral(".backup-%1-%2").arg(stamp).arg(n);
-    return name;
-}
-
-// On the disk, not only in the system's cache, before the names change: a power cut
-// then leaves the copy as it was or the merged bank, never a file half-written.
-void sync(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (!synced)
-        throw DataError(QStringLiteral("%1 could not be written to the disk.").arg(path));
-}
-
-// The copy as it was stays as the backup (a second name for the same file, or a copy of
-// it where the disk allows no second name); then the merged file takes the copy's name
-// in one step.
-void replace(const QString &merged, const QString &copy, Report &report)
-{
-    sync(merged);
-    const QString backup = backupName(copy);
-    const QByteArray from = QFile::encodeName(copy), to = QFile::encodeName(backup);
-    if (::link(from.constData(), to.constData()) != 0 && !QFile::copy(copy, backup))
-        throw DataError(
-            QStringLiteral("No backup of %1 can be made beside it, so it was not merged.")
-                .arg(copy));
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(merged).toStdString(), from.toStdString(), error);
-    if (error)
-        throw DataError(QStringLiteral("%1 cannot be replaced by the merged bank: %2")
-                            .arg(copy, QString::fromStdString(error.message())));
-    report.backup = backup;
-    sync(QFileInfo(copy).absolutePath());
-}
-
-const QString unfinishedSuffix = QStringLiteral(".merging-");
-
-// A merge killed half-way leaves its new file; with the copy locked, no other merge of
-// it is under way, so any such file beside it is left from one that was.
-void removeUnfinished(const QString &copy)
-{
-    const QFileInfo info(copy);
-    const QDir folder = info.absoluteDir();
-    for (const QString &name :
-         folder.entryList({info.fileName() + unfinishedSuffix + u'*'}, QDir::Files | QDir::Hidden))
-        QFile::remove(folder.filePath(name));
-}
-
 QString readOnlyUri(const QString &path)
 {
     QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
@@ -466,10 +406,9 @@ Report merge(const QString &copyPath, const QString &shippedPath)
     BankFile &copy = *opened;
     requireSoundCopy(copy);
     copy.run(QStringLiteral("BEGIN IMMEDIATE"), {}, QStringLiteral("locking the bank"));
-    removeUnfinished(copyPath);
+    bank_file_swap::removeUnfinished(copyPath);
 
-    QTemporaryFile merged(QFileInfo(copyPath).absoluteFilePath() + unfinishedSuffix +
-                          QStringLiteral("XXXXXX"));
+    QTemporaryFile merged(bank_file_swap::unfinishedTemplate(copyPath));
     if (!merged.open())
         throw DataError(QStringLiteral("No new file can be made beside %1: %2")
                             .arg(copyPath, merged.errorString()));
@@ -496,7 +435,7 @@ Report merge(const QString &copyPath, const QString &shippedPath)
     if (!changes)
         return report; // the new file goes with `merged`
     QFile::setPermissions(merged.fileName(), QFileInfo(copyPath).permissions());
-    replace(merged.fileName(), copyPath, report);
+    report.backup = bank_file_swap::replaceKeepingBackup(merged.fileName(), copyPath);
     merged.setAutoRemove(false);
     report.rewritten = true;
     return report;
