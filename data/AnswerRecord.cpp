@@ -55,8 +55,11 @@ void AnswerRecord::confirm(Table &sheet, const QDateTime &confirmed)
         m_test = continuedTest(confirmed);
     try {
         Transaction transaction(m_connection);
-        writeRow(sheet, confirmed);
         sheet.post();
+        // A row another program deleted holds no answer (a changed one fails its post), so
+        // it gets no record row either.
+        if (sheet.currentRowStored())
+            writeRow(sheet, confirmed);
         transaction.commit();
     } catch (...) {
         m_results.cancel(); // rolled back already: the row is given up, not left pending

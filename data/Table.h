@@ -71,6 +71,11 @@ public:
     // row matches. Both names must be columns of the table.
     QVariant lookup(const QString &keyField, const QVariant &key, const QString &field) const;
 
+    // Whether the current row is still in the file: another program sharing it may have
+    // deleted it since this table read its list of rows. False without a current row or
+    // while a new row is not yet stored.
+    bool currentRowStored() const;
+
     void append();
     void edit();
     // Stores the pending change. Inside a transaction (Transaction.h) that is rolled back

@@ -90,6 +90,8 @@ private slots:
     void bankWithoutTheRecordColumns();
     void failedWriteStoresNeitherAnswerNorRecord_data();
     void failedWriteStoresNeitherAnswerNorRecord();
+    void rowDeletedByAnotherProgramGetsNoRecord_data();
+    void rowDeletedByAnotherProgramGetsNoRecord();
 };
 
 void TestRecord::numberForms_data()
@@ -398,6 +400,28 @@ void TestRecord::failedWriteStoresNeitherAnswerNorRecord()
     QCOMPARE(rows(session.bankPath(), first), QList<QStringList>{{letter}});
     QCOMPARE(rows(session.bankPath(), u"SELECT Rd FROM Rezultate"_s), QList<QStringList>{{letter}});
     QCOMPARE(screen->state.ir, 29);
+}
+
+void TestRecord::rowDeletedByAnotherProgramGetsNoRecord_data()
+{
+    QTest::addColumn<int>("answer"); // as answerRow takes it: 0 right, 2 no choice
+    QTest::addRow("a letter chosen") << 0;
+    QTest::addRow("no choice") << 2;
+}
+
+// Another program sharing the file has emptied the sheet: the row on screen is gone from
+// the file, so no answer is stored for it, and no record row either (a row of nothing).
+void TestRecord::rowDeletedByAnotherProgramGetsNoRecord()
+{
+    QFETCH(int, answer);
+    Session session(edition_ro, fullBank(201));
+    TfrmColreg_Proc *screen = showTestScreen(session);
+    Table &sheet = session.trainer->frmMain->tblTest;
+    screen->btnStart->click();
+    fixtures::exec(session.bankPath(), u"DELETE FROM ManInt"_s);
+    answerRow(screen, sheet, answer);
+    QCOMPARE(rows(session.bankPath(), u"SELECT count(*) FROM Rezultate"_s),
+             QList<QStringList>{{u"0"_s}});
 }
 
 QTEST_MAIN(TestRecord)
