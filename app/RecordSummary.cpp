@@ -1,10 +1,10 @@
 #include "RecordSummary.h"
 
 #include "../data/Table.h"
+#include "../regulations/RuleReferences.h"
 
 #include <QDateTime>
 #include <QHash>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -66,13 +66,11 @@ QString historyOf(const AnswerRecord &record, const Table &questions)
 
 QString ruleName(const QString &r1)
 {
-    static const QRegularExpression first(
-        uR"(\b(?:(?:Rules?|Regula|Regulile)\s+(\d{1,2})|(?:Annex|Anexa)\s+(IV|I{1,3})\b))"_s);
-    const QRegularExpressionMatch match = first.match(r1);
-    if (!match.hasMatch())
+    const QStringList named = rule_references::named(r1);
+    if (named.isEmpty())
         return r1.simplified();
-    return match.capturedLength(1) > 0 ? u"Regula "_s + match.captured(1)
-                                       : u"Anexa "_s + match.captured(2);
+    QString name = named.first(); // "Rule 14", "Annex I"
+    return name.replace(u"Rule "_s, u"Regula "_s).replace(u"Annex "_s, u"Anexa "_s);
 }
 
 QList<RuleMisses> mostMissedRules(const QList<AnswerRecord::Answer> &answers, int count)

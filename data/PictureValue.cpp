@@ -54,8 +54,8 @@ QImage blankImage(QImageReader &reader)
     const QImage::Format format = reader.imageFormat();
     if (size.isEmpty() || format == QImage::Format_Invalid)
         return {};
-    const qint64 bytes =
-        qint64(size.width()) * size.height() * QImage::toPixelFormat(format).bitsPerPixel() / 8;
+    const qint64 bytes = qint64(size.width()) * size.height() *
+                         QImage::toPixelFormat(format).bitsPerPixel() / 8;
     if (bytes > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
         return {};
     QImage image(size, format);

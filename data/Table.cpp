@@ -22,8 +22,10 @@ QString quoteIdentifier(const QString &name)
 
 } // namespace
 
-Table::Table(Connection &connection, const QString &name) : m_connection(connection), m_name(name)
-{}
+Table::Table(Connection &connection, const QString &name)
+    : m_connection(connection), m_name(name)
+{
+}
 
 // A pending edit is discarded, never written, when the table goes away.
 Table::~Table() = default;
@@ -104,9 +106,9 @@ void Table::readRows(bool firstOnly)
 {
     QSqlQuery query(m_connection.database());
     query.setForwardOnly(true);
-    if (!query.exec(
-            QStringLiteral("SELECT rowid FROM %1 ORDER BY %2%3")
-                .arg(quotedName(), keyOrder(), firstOnly ? QStringLiteral(" LIMIT 1") : QString())))
+    if (!query.exec(QStringLiteral("SELECT rowid FROM %1 ORDER BY %2%3")
+                        .arg(quotedName(), keyOrder(),
+                             firstOnly ? QStringLiteral(" LIMIT 1") : QString())))
         fail(query, QStringLiteral("Reading table %1").arg(m_name));
     m_rowIds.clear();
     while (query.next())
@@ -150,8 +152,7 @@ void Table::fetchCurrent()
     if (!m_fetch) {
         m_fetch = std::make_unique<QSqlQuery>(m_connection.database());
         m_fetch->setForwardOnly(true);
-        if (!m_fetch->prepare(
-                QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quotedName()))) {
+        if (!m_fetch->prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quotedName()))) {
             const QSqlError error = m_fetch->lastError();
             m_fetch.reset();
             sql_errors::raise(error, m_connection.filePath(),
@@ -165,7 +166,7 @@ void Table::fetchCurrent()
     if (query.next()) {
         for (int i = 0; i < m_columns.size(); ++i)
             m_values[i] = query.value(i);
-    }               // else deleted meanwhile by another program: shown as an empty row
+    } // else deleted meanwhile by another program: shown as an empty row
     query.finish(); // ends the read, so that no lock is kept between moves
 }
 
@@ -348,8 +349,8 @@ void Table::edit()
     if (m_state != State::Browse)
         return;
     if (m_current < 0)
-        throw DataError(
-            QStringLiteral("The table %1 is empty: there is no row to change.").arg(m_name));
+        throw DataError(QStringLiteral("The table %1 is empty: there is no row to change.")
+                            .arg(m_name));
     m_state = State::Edit;
     notify(TableEvent::StateChanged);
 }
@@ -483,8 +484,8 @@ void Table::remove()
         return;
     }
     if (m_current < 0)
-        throw DataError(
-            QStringLiteral("The table %1 is empty: there is no row to delete.").arg(m_name));
+        throw DataError(QStringLiteral("The table %1 is empty: there is no row to delete.")
+                            .arg(m_name));
     readAllRows();
     QSqlQuery query(m_connection.database());
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quotedName()));

@@ -60,10 +60,14 @@ const QHash<QString, QString> &descriptions()
 const QHash<QString, QString> &labelsBeside()
 {
     static const QHash<QString, QString> labels = {
-        {u"frmColreg_Proc/PanTime"_s, u"Label1"_s},  {u"frmColreg_Proc/PanTime1"_s, u"Label3"_s},
-        {u"frmColreg_Proc/edtNrInt"_s, u"Label2"_s}, {u"frmColreg_Proc/edtRi"_s, u"Label5"_s},
-        {u"frmColreg_Proc/EdtRc"_s, u"Label4"_s},    {u"frmColreg_Proc/edtRp"_s, u"Label6"_s},
-        {u"frmColreg_Proc/Edit1"_s, u"lblRb"_s},     {u"frmColreg_Proc/Edit2"_s, u"lblRR"_s},
+        {u"frmColreg_Proc/PanTime"_s, u"Label1"_s},
+        {u"frmColreg_Proc/PanTime1"_s, u"Label3"_s},
+        {u"frmColreg_Proc/edtNrInt"_s, u"Label2"_s},
+        {u"frmColreg_Proc/edtRi"_s, u"Label5"_s},
+        {u"frmColreg_Proc/EdtRc"_s, u"Label4"_s},
+        {u"frmColreg_Proc/edtRp"_s, u"Label6"_s},
+        {u"frmColreg_Proc/Edit1"_s, u"lblRb"_s},
+        {u"frmColreg_Proc/Edit2"_s, u"lblRR"_s},
     };
     return labels;
 }

@@ -25,13 +25,8 @@ QByteArray header(quint16 count, quint16 type, quint32 length)
 // are given: the bottom row starts with two red pixels and the rest is skipped.
 QByteArray runLengthBitmap()
 {
-    const QByteArray runs("\x02\x01"
-                          "\x00\x00"
-                          "\x00\x01",
-                          6); // 2× red, end of line, end
-    const QByteArray palette("\xff\x00\x00\x00"
-                             "\x00\x00\xff\x00",
-                             8); // blue, red (BGRA)
+    const QByteArray runs("\x02\x01" "\x00\x00" "\x00\x01", 6); // 2× red, end of line, end
+    const QByteArray palette("\xff\x00\x00\x00" "\x00\x00\xff\x00", 8); // blue, red (BGRA)
     QByteArray bytes(54, '\0');
     auto *p = reinterpret_cast<uchar *>(bytes.data());
     p[0] = 'B';
@@ -95,8 +90,7 @@ void TestPictureValue::headerAndBareShowTheSamePixels()
     const QImage bare = picture_value::decode(bmp);
     const QImage behind = picture_value::decode(picture_value::withHeader(bmp));
     QCOMPARE(bare.size(), QSize(9, 5));
-    QCOMPARE(behind.convertToFormat(QImage::Format_RGB32),
-             bare.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(behind.convertToFormat(QImage::Format_RGB32), bare.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(bare.pixelColor(4, 2), QColor(Qt::blue));
 }
 
@@ -109,8 +103,7 @@ void TestPictureValue::notABitmap_data()
     QTest::newRow("BM and nothing else") << QByteArray("BM");
     QTest::newRow("truncated bitmap") << fixtures::bmp(Qt::red).left(40);
     // The height field (offset 22) says 400 rows; the file holds 6.
-    QTest::newRow("pixel rows cut short")
-        << fixtures::withField(fixtures::bmp(Qt::red, 8, 6), 22, 400);
+    QTest::newRow("pixel rows cut short") << fixtures::withField(fixtures::bmp(Qt::red, 8, 6), 22, 400);
     QTest::newRow("last pixel row cut short") << fixtures::bmp(Qt::red, 8, 6).chopped(1);
     QTest::newRow("header with wrong length before a bitmap")
         << header(1, 0x0100, 3) + fixtures::bmp(Qt::red);
