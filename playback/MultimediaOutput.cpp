@@ -81,8 +81,8 @@ private:
     QBuffer m_buffer;
     std::unique_ptr<QAudioSink> m_sink;
     std::function<void()> m_finished;
-    int m_plays =
-        0; // sounds started, so that the end of an earlier one is not taken for this one's
+    // Sounds started, so that the end of an earlier one is not taken for this one's.
+    int m_plays = 0;
 };
 
 } // namespace

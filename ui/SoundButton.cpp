@@ -30,10 +30,10 @@ void SoundButton::bind(DataSource &source, const QString &field, SoundOf soundOf
     m_field.bind(source, field);
 }
 
-// Another row, or a new value: what played belonged to the question before.
+// Another row, or a new value: what played belonged to the question before (setSound
+// stops it).
 void SoundButton::showValue()
 {
-    SoundPlayer::instance().stop(this);
     const QVariant value = m_field.value();
     setSound(m_soundOf ? m_soundOf(value) : value.toByteArray());
 }
