@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DataError.h"
 #include "SqlErrors.h"
+#include "SqlIdentifier.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,17 +11,6 @@
 #include <algorithm>
 #include <exception>
 #include <map>
-
-namespace {
-
-QString quoteIdentifier(const QString &name)
-{
-    QString inner = name;
-    inner.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + inner + u'"';
-}
-
-} // namespace
 
 Table::Table(Connection &connection, const QString &name)
     : m_connection(connection), m_name(name)
@@ -37,7 +27,7 @@ void Table::fail(const QSqlQuery &query, const QString &what) const
 
 QString Table::quotedName() const
 {
-    return quoteIdentifier(m_name);
+    return quotedIdentifier(m_name);
 }
 
 void Table::open()
@@ -98,7 +88,7 @@ QString Table::keyOrder() const
         return QStringLiteral("rowid");
     QStringList quoted;
     for (const QString &column : m_keyColumns)
-        quoted << quoteIdentifier(column);
+        quoted << quotedIdentifier(column);
     return quoted.join(u',');
 }
 
@@ -291,7 +281,7 @@ bool Table::locate(const QString &field, const QVariant &value)
     QSqlQuery query(m_connection.database());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY %3 LIMIT 1")
-                      .arg(quotedName(), quoteIdentifier(m_columns[column]), keyOrder()));
+                      .arg(quotedName(), quotedIdentifier(m_columns[column]), keyOrder()));
     query.addBindValue(value);
     if (!query.exec())
         fail(query, QStringLiteral("Searching table %1").arg(m_name));
@@ -312,8 +302,8 @@ QVariant Table::lookup(const QString &keyField, const QVariant &key, const QStri
     QSqlQuery query(m_connection.database());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4 LIMIT 1")
-                      .arg(quoteIdentifier(m_columns[column]), quotedName(),
-                           quoteIdentifier(m_columns[keyColumn]), keyOrder()));
+                      .arg(quotedIdentifier(m_columns[column]), quotedName(),
+                           quotedIdentifier(m_columns[keyColumn]), keyOrder()));
     query.addBindValue(key);
     if (!query.exec())
         fail(query, QStringLiteral("Reading table %1").arg(m_name));
@@ -415,7 +405,7 @@ void Table::postInsert()
     QList<QVariant> values;
     for (int i = 0; i < m_columns.size(); ++i) {
         if (m_changed[i]) {
-            names << quoteIdentifier(m_columns[i]);
+            names << quotedIdentifier(m_columns[i]);
             values << m_values[i];
         }
     }
@@ -444,7 +434,7 @@ void Table::postEdit()
     QList<QVariant> values;
     for (int i = 0; i < m_columns.size(); ++i) {
         if (m_changed[i]) {
-            assignments << quoteIdentifier(m_columns[i]) + QStringLiteral(" = ?");
+            assignments << quotedIdentifier(m_columns[i]) + QStringLiteral(" = ?");
             values << m_values[i];
         }
     }

@@ -1,6 +1,7 @@
 #include "BankMerge.h"
 
 #include "../../data/DataError.h"
+#include "../../data/SqlIdentifier.h"
 #include "BankFile.h"
 #include "BankFileSwap.h"
 #include "BankFingerprint.h"
@@ -26,13 +27,6 @@ const QStringList learnerTables = {QStringLiteral("ManInt"), QStringLiteral("Rez
                                    QStringLiteral("Studenti")};
 // Kept with the shipped bank, never taken from a copy.
 const QString earlierTable = QStringLiteral("Amprente");
-
-QString quoted(const QString &name)
-{
-    QString inner = name;
-    inner.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + inner + u'"';
-}
 
 bool isEmpty(const QVariant &value)
 {
@@ -201,12 +195,13 @@ void Merger::addOwnColumns(const QString &table, const QList<Column> &copyColumn
     for (const Column &column : copyColumns) {
         if (indexOf(shipped, column.name) >= 0)
             continue;
-        QSqlQuery used = m_copy.run(QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NOT NULL LIMIT 1")
-                                        .arg(quoted(table), quoted(column.name)));
+        QSqlQuery used =
+            m_copy.run(QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NOT NULL LIMIT 1")
+                           .arg(quotedIdentifier(table), quotedIdentifier(column.name)));
         if (!used.next())
             continue;
         m_merged.run(QStringLiteral("ALTER TABLE main.%1 ADD COLUMN %2 %3")
-                         .arg(quoted(table), quoted(column.name), column.type),
+                         .arg(quotedIdentifier(table), quotedIdentifier(column.name), column.type),
                      {}, QStringLiteral("adding the column %1 to %2").arg(column.name, table));
     }
     for (const Column &column : shipped)
@@ -220,7 +215,7 @@ QStringList Merger::common(const QString &table) const
     QStringList names;
     for (const Column &column : columnsOf(m_merged, table))
         if (indexOf(copyColumns, column.name) >= 0)
-            names << quoted(column.name);
+            names << quotedIdentifier(column.name);
     return names;
 }
 
@@ -269,7 +264,7 @@ void Merger::mergeQuestions()
         }
         for (const QString &own : ownColumns)
             m_merged.run(QStringLiteral("UPDATE main.Intrebari SET %1 = ? WHERE Nr_Intreb = ?")
-                             .arg(quoted(own)),
+                             .arg(quotedIdentifier(own)),
                          {row[indexOf(m_copyQuestionColumns, own)], number});
     }
     for (auto it = shipped.cbegin(); it != shipped.cend(); ++it)
@@ -291,7 +286,7 @@ void Merger::takeChanged(qint64 number, const Row &his, const Row &shipped)
             m_filled = m_filled || !isEmpty(shipped[c]);
             continue;
         }
-        assignments << quoted(name) + QStringLiteral(" = ?");
+        assignments << quotedIdentifier(name) + QStringLiteral(" = ?");
         values << his[at];
     }
     values << number;
@@ -334,10 +329,10 @@ int Merger::copyLearnerRows(const QString &table)
         return 0;
     addOwnColumns(table, columnsOf(m_copy, table));
     const QStringList names = common(table);
-    m_merged.run(QStringLiteral("DELETE FROM main.%1").arg(quoted(table)));
+    m_merged.run(QStringLiteral("DELETE FROM main.%1").arg(quotedIdentifier(table)));
     QSqlQuery copied =
         m_merged.run(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM old.%1 ORDER BY rowid")
-                         .arg(quoted(table), names.join(u',')),
+                         .arg(quotedIdentifier(table), names.join(u',')),
                      {}, QStringLiteral("keeping the rows of %1").arg(table));
     const int rows = copied.numRowsAffected();
     if (table == u"Rezultate")
@@ -363,8 +358,9 @@ void Merger::copyOwnTables()
             continue;
         m_merged.run(own.value(1).toString(), {},
                      QStringLiteral("keeping your table %1").arg(name));
-        m_merged.run(QStringLiteral("INSERT INTO main.%1 SELECT * FROM old.%1").arg(quoted(name)),
-                     {}, QStringLiteral("keeping the rows of your table %1").arg(name));
+        m_merged.run(
+            QStringLiteral("INSERT INTO main.%1 SELECT * FROM old.%1").arg(quotedIdentifier(name)),
+            {}, QStringLiteral("keeping the rows of your table %1").arg(name));
         m_report.ownTables << name;
     }
     for (const QString &table : shipped)
