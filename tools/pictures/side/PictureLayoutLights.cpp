@@ -13,11 +13,11 @@ void PictureLayout::placeLights()
     const double signalsTop = signalsBelow ? placeSignalColumn(signalFloor()) : 0;
     placeTopPair();
     placeSailLights();
-    const double mineTop =
-        placeMineClearanceLights(signalsTop > 0 ? signalsTop + signalClearance : 0);
-    placeMastheadLights(mineTop > 0      ? mineTop + groupGap + 4
-                        : signalsTop > 0 ? signalsTop + signalClearance
-                                         : 0);
+    // The least height of what goes above the signal column: the mine clearance lights,
+    // then the masthead lights above them.
+    const double aboveSignals = signalsTop > 0 ? signalsTop + signalClearance : 0;
+    const double mineTop = placeMineClearanceLights(aboveSignals);
+    placeMastheadLights(mineTop > 0 ? mineTop + groupGap + 4 : aboveSignals);
     placeAftMasthead();
     if (!signalsBelow) // where they can best be seen: at the fore masthead
         placeSignalColumn(m_foreTop > 0 ? m_foreTop + groupGap : m_geometry.foreTop);
